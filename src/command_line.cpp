@@ -1,0 +1,44 @@
+// The command line: parsing, usage text and version.
+#include "command_line.h"
+
+#include <cstring>
+
+#ifndef MAPEMIT_VERSION
+#define MAPEMIT_VERSION "unknown"
+#endif
+
+command_line parse_command_line(int argc, const char *const *argv) {
+    command_line result;
+    if (argc < 2)
+        return result;
+    const char *first = argv[1];
+    if (std::strcmp(first, "-h") == 0 || std::strcmp(first, "--help") == 0)
+        result.what = request::help;
+    else if (std::strcmp(first, "--version") == 0)
+        result.what = request::version;
+    else
+        result.list_path = first;
+    return result;
+}
+
+int print_help(std::FILE *stream) {
+    std::fputs("usage: mapemit [LIST]\n"
+               "\n"
+               "Reads LIST (default: maplist.txt), one waypoint file name per line such as\n"
+               "map_dm4.qc, and writes QuakeC sources for those maps into the parent\n"
+               "directory: ../maps.h, ../wp_qclist.qc, ../wp_aliases.qc and ../wp_list.qc.\n"
+               "A map name is a line without its first four characters, cut at the first\n"
+               "'.' or blank. The four files are replaced together, or not at all.\n"
+               "\n"
+               "  -h, --help   show this help and exit\n"
+               "  --version    show the version and exit\n"
+               "\n"
+               "Exit status: 0 when all four files were written, 1 on any error.\n",
+               stream);
+    return std::fflush(stream) == 0 && !std::ferror(stream) ? 0 : 1;
+}
+
+int print_version(std::FILE *stream) {
+    std::fputs("mapemit " MAPEMIT_VERSION "\n", stream);
+    return std::fflush(stream) == 0 && !std::ferror(stream) ? 0 : 1;
+}

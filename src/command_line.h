@@ -1,0 +1,21 @@
+// The command line: an optional map list path, or a request for help or the version.
+#pragma once
+
+#include <cstdio>
+
+constexpr const char *DEFAULT_MAP_LIST = "maplist.txt";
+
+enum class request { run, help, version };
+
+struct command_line {
+    request what = request::run;
+    const char *list_path = DEFAULT_MAP_LIST;
+};
+
+// "-h"/"--help" and "--version" count only as the first argument; any other first argument is
+// the list path, and every argument after the first is ignored.
+command_line parse_command_line(int argc, const char *const *argv);
+
+// Prints the usage text or "mapemit <version>" to `stream`; returns the exit status.
+int print_help(std::FILE *stream);
+int print_version(std::FILE *stream);

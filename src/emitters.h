@@ -1,0 +1,28 @@
+// The four generated files: where each goes and the emitter that writes its text.
+#pragma once
+
+#include "map_table.h"
+#include "text_out.h"
+
+// Generated files, relative to the working directory: all go to its parent.
+constexpr const char *MAP_HEADER_PATH = "../maps.h";
+constexpr const char *LOADER_SOURCE_PATH = "../wp_qclist.qc";
+constexpr const char *ALIAS_SOURCE_PATH = "../wp_aliases.qc";
+constexpr const char *LISTING_SOURCE_PATH = "../wp_list.qc";
+
+// Maps per alias group function.
+constexpr std::size_t ALIAS_GROUP_SIZE = 16;
+// Largest table listed in three columns; bigger tables get four.
+constexpr std::size_t LISTING_THREE_COLUMN_MAX = 128;
+
+// Each emitter writes its file's complete text for the names of a sorted table, in table order.
+
+// "maps.h": one preprocessor symbol MAP_<name> per map, under an include guard.
+void emit_header(const map_table &table, text_out &out);
+// "wp_qclist.qc": include lines, WP_DoLoad and MapHasWaypoints. Also prints the progress
+// listing (a banner, then "map: <name>" per map) to `console`.
+void emit_loader(const map_table &table, text_out &out, text_out &console);
+// "wp_aliases.qc": one function per group of up to 16 maps, then the dispatcher map_aliases.
+void emit_aliases(const map_table &table, text_out &out);
+// "wp_list.qc": Sprintmaps, printing the maps in three or four columns.
+void emit_listing(const map_table &table, text_out &out);

@@ -1,0 +1,37 @@
+// Rules every generated file follows: text mode, checked writes, all replaced or none.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "text_out.h"
+
+// A set of generated files that replace their targets together, after all are written.
+// Each file is written to a new temporary file beside its target (created exclusively, opened
+// in text mode) and closed before write() returns, so only one is ever open. commit() then
+// renames each over its target. If anything fails, or the set is destroyed uncommitted, the
+// temporary files are removed and the targets keep their old contents.
+class generated_files {
+  public:
+    generated_files() = default;
+    generated_files(const generated_files &) = delete;
+    generated_files &operator=(const generated_files &) = delete;
+    ~generated_files();
+
+    // Runs `emit` on a printer for `target` and writes its text in full. On failure returns
+    // false with `error` set to "<target>: <reason>".
+    bool write(const std::string &target, const std::function<void(text_out &)> &emit,
+               std::string &error);
+    // Replaces every target with its written file. On failure returns false with `error` set.
+    bool commit(std::string &error);
+
+  private:
+    struct pending_file {
+        std::string target;
+        std::string temporary;
+    };
+    void discard();
+
+    std::vector<pending_file> pending_;
+};

@@ -1,0 +1,64 @@
+// mapemit: generates the QuakeC map sources from a list of waypoint files.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "command_line.h"
+#include "emitters.h"
+#include "generated_files.h"
+#include "list_warnings.h"
+#include "map_table.h"
+#include "text_out.h"
+
+namespace {
+
+int fail(const std::string &message) {
+    std::fprintf(stderr, "mapemit: %s\n", message.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+#ifdef SIGPIPE
+    // A closed standard output must be reported like any other write error, not kill the run
+    // before it can remove its temporary files.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    const command_line command = parse_command_line(argc, argv);
+    if (command.what == request::help)
+        return print_help(stdout);
+    if (command.what == request::version)
+        return print_version(stdout);
+
+    std::string error;
+    map_table table;
+    if (!read_map_list(command.list_path, table, error))
+        return fail(error);
+    sort_map_table(table);
+    stream_sink error_sink(stderr);
+    text_out warnings(error_sink);
+    warn_about_list(table, command.list_path, warnings);
+
+    stream_sink console_sink(stdout);
+    text_out console(console_sink);
+    generated_files files;
+    if (!files.write(
+            MAP_HEADER_PATH, [&](text_out &out) { emit_header(table, out); }, error))
+        return fail(error);
+    if (!files.write(
+            LOADER_SOURCE_PATH, [&](text_out &out) { emit_loader(table, out, console); }, error))
+        return fail(error);
+    if (!console.flush() || !console_sink.flush())
+        return fail(std::string("standard output: ") + std::strerror(console_sink.error_number()));
+    if (!files.write(
+            ALIAS_SOURCE_PATH, [&](text_out &out) { emit_aliases(table, out); }, error))
+        return fail(error);
+    if (!files.write(
+            LISTING_SOURCE_PATH, [&](text_out &out) { emit_listing(table, out); }, error))
+        return fail(error);
+    if (!files.commit(error))
+        return fail(error);
+    return 0;
+}

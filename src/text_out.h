@@ -1,0 +1,84 @@
+// Line printer for generated text: tabs as a count, a printf-style template, checked sinks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Where formatted bytes go. write() returns false on failure; the first failure is kept
+// (with its errno value) so callers can report it once, after the fact.
+class byte_sink {
+  public:
+    virtual ~byte_sink() = default;
+    virtual bool write(const char *data, std::size_t size) = 0;
+};
+
+// Collects everything in memory; never fails. Used by tests and the fuzzer.
+class string_sink final : public byte_sink {
+  public:
+    bool write(const char *data, std::size_t size) override {
+        text.append(data, size);
+        return true;
+    }
+    std::string text;
+};
+
+// Writes to a stdio stream, which keeps its own text-mode line translation.
+class stream_sink final : public byte_sink {
+  public:
+    explicit stream_sink(std::FILE *stream) : stream_(stream) {}
+    bool write(const char *data, std::size_t size) override;
+    // Flushes the stream; false (with error_number() set) if that or any earlier write failed.
+    bool flush();
+    int error_number() const { return error_; }
+
+  private:
+    std::FILE *stream_;
+    int error_ = 0;
+};
+
+// One argument of a line template: a string for "%s"/"%9s"/"%13s", a number for "%i".
+struct format_arg {
+    format_arg(std::string_view text) : text(text) {}
+    format_arg(const char *text) : text(text) {}
+    format_arg(std::int64_t number) : number(number), is_number(true) {}
+    format_arg(int number) : number(number), is_number(true) {}
+    std::string_view text;
+    std::int64_t number = 0;
+    bool is_number = false;
+};
+
+// Buffers lines and hands them to a sink in large blocks. Every line is:
+// `tabs` tab characters, the template with its conversions filled in order, one line feed.
+// Conversions understood: "%s", "%i", and a field width before "s" ("%13s") that pads on
+// the left and never cuts. Once the sink fails, further output is dropped (sticky failure).
+class text_out {
+  public:
+    explicit text_out(byte_sink &sink) : sink_(sink) {}
+    ~text_out() = default;
+    text_out(const text_out &) = delete;
+    text_out &operator=(const text_out &) = delete;
+
+    template <typename... Args> void line(int tabs, const char *format, const Args &...args) {
+        const format_arg list[] = {format_arg(args)..., format_arg("")};
+        put_line(tabs, format, list, sizeof...(Args));
+    }
+
+    // Passes buffered bytes to the sink; returns false if the sink has ever failed.
+    bool flush();
+    bool failed() const { return failed_; }
+
+  private:
+    void put_line(int tabs, const char *format, const format_arg *args, std::size_t count);
+    void put(const char *data, std::size_t size);
+    void put_padded(std::string_view text, std::size_t width);
+    void drain();
+
+    static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
+    byte_sink &sink_;
+    char buffer_[BUFFER_SIZE];
+    std::size_t used_ = 0;
+    bool failed_ = false;
+};
