@@ -1,0 +1,61 @@
+// Golden tests: each directory under golden/ holds a maplist.txt and the exact text expected
+// of every generated file and of the progress listing.
+#include "emitters.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in.good()) << path;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<fs::path> golden_cases() {
+    std::vector<fs::path> cases;
+    for (const fs::directory_entry &entry : fs::directory_iterator(GOLDEN_DIR))
+        if (entry.is_directory())
+            cases.push_back(entry.path());
+    std::sort(cases.begin(), cases.end());
+    return cases;
+}
+
+TEST(Golden, EveryEmitterMatchesItsExpectedFile) {
+    const std::vector<fs::path> cases = golden_cases();
+    ASSERT_GE(cases.size(), 10u);
+    for (const fs::path &dir : cases) {
+        SCOPED_TRACE(dir.filename().string());
+        const std::string list = slurp(dir / "maplist.txt");
+        map_table table;
+        map_list_reader reader(table);
+        ASSERT_TRUE(reader.feed(list.data(), list.size()) && reader.finish());
+        sort_map_table(table);
+
+        string_sink header, loader, console, aliases, listing;
+        text_out header_out(header), loader_out(loader), console_out(console), aliases_out(aliases),
+            listing_out(listing);
+        emit_header(table, header_out);
+        emit_loader(table, loader_out, console_out);
+        emit_aliases(table, aliases_out);
+        emit_listing(table, listing_out);
+        for (text_out *out : {&header_out, &loader_out, &console_out, &aliases_out, &listing_out})
+            ASSERT_TRUE(out->flush());
+
+        EXPECT_EQ(header.text, slurp(dir / "maps.h"));
+        EXPECT_EQ(loader.text, slurp(dir / "wp_qclist.qc"));
+        EXPECT_EQ(console.text, slurp(dir / "stdout.txt"));
+        EXPECT_EQ(aliases.text, slurp(dir / "wp_aliases.qc"));
+        EXPECT_EQ(listing.text, slurp(dir / "wp_list.qc"));
+    }
+}
+
+} // namespace

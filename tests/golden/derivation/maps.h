@@ -1,0 +1,24 @@
+#ifndef _MAPS_H_
+#define _MAPS_H_
+#define MAP_
+#define MAP_
+#define MAP_
+#define MAP_
+#define MAP_DM2
+#define MAP_LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
+#define MAP_LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
+#define MAP_ctf1
+#define MAP_dm
+#define MAP_dm-4
+#define MAP_dm1
+#define MAP_dm10
+#define MAP_dm2
+#define MAP_dm4
+#define MAP_dm4
+#define MAP_e1m1
+#define MAP_hi
+#define MAP_last
+#define MAP_tab
+#define MAP_xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+#define MAP_~tilde
+#endif

@@ -1,0 +1,3 @@
+#ifndef _MAPS_H_
+#define _MAPS_H_
+#endif

@@ -1,0 +1,4 @@
+float(float groupnum) map_aliases =
+{
+	return 0;
+};

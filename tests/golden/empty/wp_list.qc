@@ -1,0 +1,11 @@
+
+
+
+
+
+
+void() Sprintmaps =
+{
+	sprint_qz(self, 2, "συπποςτεδ ναπσ:\n");
+};
+

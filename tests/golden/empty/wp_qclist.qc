@@ -1,0 +1,8 @@
+void() WP_DoLoad =
+{
+};
+
+string(string mname) MapHasWaypoints =
+{
+	return "";
+}

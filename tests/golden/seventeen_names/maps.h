@@ -1,0 +1,20 @@
+#ifndef _MAPS_H_
+#define _MAPS_H_
+#define MAP_aerowalk24
+#define MAP_aerowalk69
+#define MAP_aerowalk83
+#define MAP_bloodrun60
+#define MAP_e1m34
+#define MAP_e1m98
+#define MAP_e2m20
+#define MAP_e2m63
+#define MAP_end12
+#define MAP_q1dm90
+#define MAP_rapture64
+#define MAP_rapture72
+#define MAP_ruins45
+#define MAP_ruins62
+#define MAP_ruins92
+#define MAP_start11
+#define MAP_utressor15
+#endif

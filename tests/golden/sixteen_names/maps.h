@@ -1,0 +1,19 @@
+#ifndef _MAPS_H_
+#define _MAPS_H_
+#define MAP_aerowalk9
+#define MAP_aerowalk92
+#define MAP_bloodrun6
+#define MAP_e2m69
+#define MAP_e3m84
+#define MAP_e4m97
+#define MAP_end16
+#define MAP_fort20
+#define MAP_rapture62
+#define MAP_shrine34
+#define MAP_shrine82
+#define MAP_shrine99
+#define MAP_spinev68
+#define MAP_spinev75
+#define MAP_utressor35
+#define MAP_well43
+#endif

@@ -1,0 +1,137 @@
+// Tests for the map list reader and the sort.
+#include "map_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using names = std::vector<std::string>;
+
+names table_names(const map_table &table) {
+    names result;
+    for (std::size_t i = 0; i < table.count(); ++i)
+        result.emplace_back(table.name(i));
+    return result;
+}
+
+// Reads `list` in pieces of `chunk` bytes (0: all at once); returns the names in list order.
+names read_list(const std::string &list, std::size_t chunk = 0, map_table *out = nullptr) {
+    map_table local;
+    map_table &table = out != nullptr ? *out : local;
+    map_list_reader reader(table);
+    const std::size_t step = chunk == 0 ? list.size() + 1 : chunk;
+    for (std::size_t at = 0; at < list.size(); at += step)
+        EXPECT_TRUE(reader.feed(list.data() + at, std::min(step, list.size() - at)));
+    EXPECT_TRUE(reader.finish());
+    return table_names(table);
+}
+
+struct reader_case {
+    const char *what;
+    std::string list;
+    names expected;
+};
+
+const std::string L300 = "map_" + std::string(296, 'L');
+const std::string L255 = "map_" + std::string(251, 'x');
+
+const std::vector<reader_case> READER_CASES = {
+    {"empty file", "", {}},
+    {"usual lines", "map_dm4.qc\nmap_e1m1\nxxxxctf1 spare words\n", {"dm4", "e1m1", "ctf1"}},
+    {"empty names count", "map_.qc\n\nmap\nmap_\n", {"", "", "", ""}},
+    {"last line without line feed", "map_dm4.qc\nmap_dm2", {"dm4", "dm2"}},
+    {"CR LF ends", "map_dm4.qc\r\nmap_e1m1\r\n", {"dm4", "e1m1"}},
+    {"cut at first dot only", "map_a.b.c\n", {"a"}},
+    {"cut at tab and space", "map_a\tb\nmap_c d\n", {"a", "c"}},
+    {"cut at control and high bytes", "map_a\x01z\nmap_b\x80z\nmap_c\xffz\n", {"a", "b", "c"}},
+    {"keeps 0x21 to 0x7f", "map_!~\x7f-\n", {"!~\x7f-"}},
+    {"prefix is any four bytes", "xxxxdm4\n.\t. dm5\n", {"dm4", "dm5"}},
+    {"zero byte ends a name", std::string("map_ab\0cd\n", 10), {"ab"}},
+    {"line of 300 characters gives two reads",
+     L300 + "\nmap_z\n",
+     {std::string(251, 'L'), std::string(41, 'L'), "z"}},
+    {"line of 255 characters leaves a lone line feed",
+     L255 + "\nmap_z\n",
+     {std::string(251, 'x'), "", "z"}},
+    {"line of 254 characters is one read",
+     "map_" + std::string(250, 'y') + "\n",
+     {std::string(250, 'y')}},
+};
+
+TEST(MapListReader, DerivesOneNamePerRead) {
+    for (const reader_case &c : READER_CASES) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(read_list(c.list), c.expected);
+        // Feeding the list in small pieces must not change how reads are cut.
+        EXPECT_EQ(read_list(c.list, 1), c.expected);
+        EXPECT_EQ(read_list(c.list, 7), c.expected);
+    }
+}
+
+TEST(MapListReader, NumbersLinesAndNotesSplitOnes) {
+    map_table table;
+    read_list("map_a\n" + L300 + "\nmap_b\n" + L255 + "\n" + "map_" +
+                  std::string(251, 'e'), // 255 bytes at the very end: not split
+              0, &table);
+    ASSERT_EQ(table.count(), 7u);
+    const std::vector<std::uint32_t> lines = {1, 2, 2, 3, 4, 4, 5};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(table.line(i), lines[i]) << i;
+    EXPECT_EQ(table.split_lines(), (std::vector<std::uint32_t>{2, 4}));
+}
+
+struct sort_case {
+    const char *what;
+    names list;
+    names sorted;
+};
+
+TEST(SortMapTable, AscendingByteOrder) {
+    const std::vector<sort_case> cases = {
+        {"empty", {}, {}},
+        {"upper case first", {"dm1", "DM2"}, {"DM2", "dm1"}},
+        {"prefix first", {"dm2", "dm"}, {"dm", "dm2"}},
+        {"bytes, not numbers", {"dm2", "dm10"}, {"dm10", "dm2"}},
+        {"empty name first", {"a", "", "!"}, {"", "!", "a"}},
+        {"duplicates kept", {"dm4", "e1", "dm4"}, {"dm4", "dm4", "e1"}},
+        {"long shared heads",
+         {"aerowalk_b", "aerowalk_a", "aerowalk", "aerowal"},
+         {"aerowal", "aerowalk", "aerowalk_a", "aerowalk_b"}},
+        {"high ascii", {"\x7f", "~", "z"}, {"z", "~", "\x7f"}},
+    };
+    for (const sort_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string list;
+        for (const std::string &name : c.list)
+            list += "map_" + name + "\n";
+        map_table table;
+        read_list(list, 0, &table);
+        sort_map_table(table);
+        EXPECT_EQ(table_names(table), c.sorted);
+        EXPECT_EQ(table.name(table.count()), "");
+        EXPECT_EQ(table.name(table.count() + 1000), "");
+    }
+}
+
+TEST(SortMapTable, EqualNamesKeepListOrder) {
+    map_table table;
+    read_list("map_b\nmap_a\nmap_b\nmap_a\n", 0, &table);
+    sort_map_table(table);
+    ASSERT_EQ(table_names(table), (names{"a", "a", "b", "b"}));
+    EXPECT_EQ(table.line(0), 2u);
+    EXPECT_EQ(table.line(1), 4u);
+    EXPECT_EQ(table.line(2), 1u);
+    EXPECT_EQ(table.line(3), 3u);
+}
+
+TEST(ReadMapList, ReportsAListThatCannotBeOpened) {
+    map_table table;
+    std::string error;
+    EXPECT_FALSE(read_map_list("no/such/list.txt", table, error));
+    EXPECT_EQ(error.rfind("cannot open map list 'no/such/list.txt': ", 0), 0u) << error;
+}
+
+} // namespace
