@@ -1,6 +1,8 @@
 // Golden tests: each directory under golden/ holds a maplist.txt and the exact text expected
-// of every generated file and of the progress listing.
+// of every generated file, of the progress listing (stdout.txt) and of the warnings
+// (stderr.txt, for a list named maplist.txt).
 #include "emitters.h"
+#include "list_warnings.h"
 
 #include <gtest/gtest.h>
 
@@ -40,16 +42,19 @@ TEST(Golden, EveryEmitterMatchesItsExpectedFile) {
         ASSERT_TRUE(reader.feed(list.data(), list.size()) && reader.finish());
         sort_map_table(table);
 
-        string_sink header, loader, console, aliases, listing;
-        text_out header_out(header), loader_out(loader), console_out(console), aliases_out(aliases),
-            listing_out(listing);
+        string_sink warnings, header, loader, console, aliases, listing;
+        text_out warnings_out(warnings), header_out(header), loader_out(loader),
+            console_out(console), aliases_out(aliases), listing_out(listing);
+        warn_about_list(table, "maplist.txt", warnings_out);
         emit_header(table, header_out);
         emit_loader(table, loader_out, console_out);
         emit_aliases(table, aliases_out);
         emit_listing(table, listing_out);
-        for (text_out *out : {&header_out, &loader_out, &console_out, &aliases_out, &listing_out})
+        for (text_out *out :
+             {&warnings_out, &header_out, &loader_out, &console_out, &aliases_out, &listing_out})
             ASSERT_TRUE(out->flush());
 
+        EXPECT_EQ(warnings.text, slurp(dir / "stderr.txt"));
         EXPECT_EQ(header.text, slurp(dir / "maps.h"));
         EXPECT_EQ(loader.text, slurp(dir / "wp_qclist.qc"));
         EXPECT_EQ(console.text, slurp(dir / "stdout.txt"));

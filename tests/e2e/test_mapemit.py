@@ -1,0 +1,289 @@
+#!/usr/bin/env python3
+"""End-to-end tests: run the built mapemit in scratch directories and check what it leaves.
+
+Every run happens in <scratch>/work/maps, so the generated files land in <scratch>/work.
+With --emulator (for example wine for mapemit.exe) every run of the tool goes through it.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+
+OUTPUTS = ["maps.h", "wp_qclist.qc", "wp_aliases.qc", "wp_list.qc"]
+
+parser = argparse.ArgumentParser()
+parser.add_argument("--mapemit", required=True)
+parser.add_argument("--emulator", default="")
+parser.add_argument("--golden", required=True)
+parser.add_argument("--example", required=True)
+ARGS, UNITTEST_ARGS = parser.parse_known_args()
+
+WINDOWS = ARGS.mapemit.lower().endswith(".exe")
+# Text mode on Windows writes every line feed as CR LF.
+EOL = b"\r\n" if WINDOWS else b"\n"
+LINUX = sys.platform.startswith("linux") and not WINDOWS
+POSIX_ONLY = "uses POSIX resource limits or signals, which the Windows build does not see"
+LINUX_ONLY = "needs a Linux device file (/proc or /dev/full)"
+
+
+def native(text):
+    """Expected bytes, written with LF, as this platform's text mode writes them."""
+    return text.replace(b"\n", EOL)
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def golden(case, name):
+    return read(os.path.join(ARGS.golden, case, name))
+
+
+def tree(root):
+    """Every file and directory below root, as relative paths."""
+    found = set()
+    for dirpath, dirnames, filenames in os.walk(root):
+        for name in dirnames + filenames:
+            found.add(os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/"))
+    return found
+
+
+class Scratch(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="mapemit_e2e_")
+        self.work = os.path.join(self.root, "work")
+        self.maps = os.path.join(self.work, "maps")
+        os.makedirs(self.maps)
+
+    def tearDown(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def run_tool(self, *args, cwd=None, stdout=subprocess.PIPE, preexec_fn=None):
+        command = ([ARGS.emulator] if ARGS.emulator else []) + [ARGS.mapemit] + list(args)
+        return subprocess.run(command, cwd=cwd or self.maps, stdout=stdout,
+                              stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
+                              preexec_fn=preexec_fn, timeout=120)
+
+    def put_list(self, case, name="maplist.txt"):
+        write(os.path.join(self.maps, name), golden(case, "maplist.txt"))
+
+    def outputs(self):
+        return {name: read(os.path.join(self.work, name)) for name in OUTPUTS}
+
+    def assert_outputs_are(self, case):
+        for name in OUTPUTS:
+            self.assertEqual(read(os.path.join(self.work, name)), native(golden(case, name)),
+                             "%s of %s" % (name, case))
+
+    def assert_clean_tree(self, extra=()):
+        """Only the lists, the four outputs and what the test placed: no temporary files."""
+        expected = {"maps"} | {"maps/" + n for n in os.listdir(self.maps)} | set(extra)
+        expected |= {n for n in OUTPUTS if os.path.exists(os.path.join(self.work, n))}
+        self.assertEqual(tree(self.work), expected)
+        stray = [n for n in tree(self.work) if n.endswith(".tmp")]
+        self.assertEqual(stray, [])
+
+    def assert_failed(self, result, message_pattern):
+        self.assertEqual(result.returncode, 1, result.stderr)
+        lines = result.stderr.decode("latin-1").splitlines()
+        self.assertEqual(len(lines), 1, result.stderr)
+        self.assertRegex(lines[0], "^mapemit: " + message_pattern)
+
+    def make_old_outputs(self):
+        """Generated files from an earlier run, to prove a failed run leaves them alone."""
+        self.put_list("five_names", "old.txt")
+        self.assertEqual(self.run_tool("old.txt").returncode, 0)
+        os.remove(os.path.join(self.maps, "old.txt"))
+        return self.outputs()
+
+
+class Generation(Scratch):
+    def test_golden_cases(self):
+        cases = sorted(os.listdir(ARGS.golden))
+        self.assertGreaterEqual(len(cases), 10)
+        for case in cases:
+            with self.subTest(case=case):
+                shutil.rmtree(self.work)
+                self.put_list(case)
+                result = self.run_tool()
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assert_outputs_are(case)
+                self.assertEqual(result.stdout, native(golden(case, "stdout.txt")))
+                self.assertEqual(result.stderr, native(golden(case, "stderr.txt")))
+                self.assert_clean_tree()
+
+    def test_line_ends_of_generated_files(self):
+        self.put_list("forty_names")
+        self.assertEqual(self.run_tool().returncode, 0)
+        for name, data in self.outputs().items():
+            self.assertNotIn(b"\r\r\n", data, name)
+            if WINDOWS:
+                self.assertEqual(data.count(b"\n"), data.count(b"\r\n"), name)
+            else:
+                self.assertNotIn(b"\r", data, name)
+
+    def test_listing_heading_bytes_are_written_unchanged(self):
+        self.put_list("one_name")
+        self.assertEqual(self.run_tool().returncode, 0)
+        heading = b'\tsprint_qz(self, 2, "' + bytes.fromhex("F3F5F0F0EFF2F4E5E420EDE1F0F3") + \
+            b':\\n");' + EOL
+        self.assertIn(heading, read(os.path.join(self.work, "wp_list.qc")))
+
+    def test_crlf_and_lf_lists_give_the_same_files(self):
+        names = [b"map_dm4.qc", b"map_e1m1.qc", b"map_dm2.qc"]
+        write(os.path.join(self.maps, "lf.txt"), b"\n".join(names) + b"\n")
+        write(os.path.join(self.maps, "crlf.txt"), b"\r\n".join(names) + b"\r\n")
+        self.assertEqual(self.run_tool("lf.txt").returncode, 0)
+        from_lf = self.outputs()
+        result = self.run_tool("crlf.txt")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, b"")
+        self.assertEqual(self.outputs(), from_lf)
+
+    def test_first_argument_is_the_list_and_the_rest_are_ignored(self):
+        self.put_list("forty_names")  # the default list must not be read
+        self.put_list("five_names", "chosen.txt")
+        result = self.run_tool("chosen.txt", "other.txt", "--help")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assert_outputs_are("five_names")
+
+    def test_list_elsewhere_still_writes_to_parent_of_working_directory(self):
+        elsewhere = os.path.join(self.root, "elsewhere", "deep")
+        write(os.path.join(elsewhere, "list.txt"), golden("five_names", "maplist.txt"))
+        result = self.run_tool(os.path.join(elsewhere, "list.txt"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assert_outputs_are("five_names")
+        self.assertEqual(tree(os.path.join(self.root, "elsewhere")), {"deep", "deep/list.txt"})
+
+    def test_rerun_is_identical_and_a_shorter_list_leaves_nothing_stale(self):
+        self.put_list("names_1000")
+        self.assertEqual(self.run_tool().returncode, 0)
+        first = self.outputs()
+        self.assertEqual(self.run_tool().returncode, 0)
+        self.assertEqual(self.outputs(), first)
+        self.put_list("one_name")
+        self.assertEqual(self.run_tool().returncode, 0)
+        self.assert_outputs_are("one_name")
+        self.assert_clean_tree()
+
+    def test_example_is_up_to_date(self):
+        example = os.path.join(self.root, "example")
+        shutil.copytree(ARGS.example, example)
+        result = self.run_tool(cwd=os.path.join(example, "maps"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        for name in OUTPUTS:
+            # The committed example uses LF; compare it as this platform writes it.
+            self.assertEqual(read(os.path.join(example, name)),
+                             native(read(os.path.join(ARGS.example, name))), name)
+
+
+class CommandLine(Scratch):
+    def test_help_and_version_touch_no_files(self):
+        self.put_list("five_names")
+        for args, pattern in [(["-h"], rb"^usage: mapemit \[LIST\]"),
+                              (["--help", "x"], rb"^usage: mapemit \[LIST\]"),
+                              (["--version"], rb"^mapemit \d+\.\d+\.\d+\r?\n$")]:
+            with self.subTest(args=args):
+                result = self.run_tool(*args)
+                self.assertEqual(result.returncode, 0)
+                self.assertRegex(result.stdout, pattern)
+                self.assertEqual(result.stderr, b"")
+                self.assertEqual(tree(self.work), {"maps", "maps/maplist.txt"})
+
+    def test_help_names_the_default_list_outputs_and_statuses(self):
+        text = self.run_tool("--help").stdout.decode()
+        for needle in ["maplist.txt", "../maps.h", "../wp_qclist.qc", "../wp_aliases.qc",
+                       "../wp_list.qc", "Exit status"]:
+            self.assertIn(needle, text)
+
+
+class Failures(Scratch):
+    """A failed run says what failed in one line, exits 1, and changes nothing."""
+
+    def check_failure(self, args, pattern, extra=(), **run_options):
+        old = self.make_old_outputs()
+        result = self.run_tool(*args, **run_options)
+        self.assert_failed(result, pattern)
+        self.assertEqual(self.outputs(), old)
+        self.assert_clean_tree(extra)
+        return result
+
+    def test_missing_list_creates_nothing(self):
+        result = self.run_tool("nolist.txt")
+        self.assert_failed(result, "cannot open map list 'nolist.txt': ")
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(tree(self.work), {"maps"})
+
+    def test_missing_list_keeps_old_files(self):
+        self.check_failure(["nolist.txt"], "cannot open map list 'nolist.txt': ")
+
+    def test_list_that_is_a_directory(self):
+        os.mkdir(os.path.join(self.maps, "adir"))
+        self.check_failure(["adir"], "cannot (open|read) map list 'adir': ")
+
+    def test_output_path_that_is_a_directory(self):
+        self.put_list("forty_names")
+        for name in OUTPUTS:
+            with self.subTest(name=name):
+                old = self.make_old_outputs()
+                os.remove(os.path.join(self.work, name))
+                os.mkdir(os.path.join(self.work, name))
+                result = self.run_tool()
+                self.assert_failed(result, re.escape("../" + name) + ": ")
+                for other in OUTPUTS:
+                    if other != name:
+                        self.assertEqual(read(os.path.join(self.work, other)), old[other])
+                self.assert_clean_tree()
+                os.rmdir(os.path.join(self.work, name))
+
+    @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
+    def test_disk_filling_up_during_a_write(self):
+        import resource
+
+        def small_disk():
+            # Writes past 8 KiB fail with EFBIG instead of killing the process.
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (8192, 8192))
+
+        self.put_list("names_1000")
+        self.check_failure([], re.escape("../") + r"\S+: File too large", preexec_fn=small_disk)
+
+    @unittest.skipIf(not LINUX, LINUX_ONLY)
+    def test_read_error_on_the_list(self):
+        # Reading /proc/self/mem from offset 0 fails with EIO: the page there is never mapped.
+        self.check_failure(["/proc/self/mem"],
+                           "cannot read map list '/proc/self/mem': Input/output error")
+
+    @unittest.skipIf(not LINUX, LINUX_ONLY)
+    def test_full_standard_output(self):
+        self.put_list("forty_names")
+        with open("/dev/full", "wb") as full:
+            self.check_failure([], "standard output: No space left on device", stdout=full)
+
+    @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
+    def test_closed_pipe_on_standard_output(self):
+        self.put_list("names_1000")
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        try:
+            self.check_failure([], "standard output: Broken pipe", stdout=write_end)
+        finally:
+            os.close(write_end)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0]] + UNITTEST_ARGS, verbosity=2)
