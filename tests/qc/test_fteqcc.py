@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Compiles what mapemit generates with fteqcc, a real QuakeC compiler, for every layout.
+
+Lays out a QuakeC source tree per case: the host fixture (defs.qc, main.qc), one waypoint file
+per map under maps/, and maps/maplist.txt; runs mapemit in maps/ and fteqcc on progs.src.
+Exits 77 (reported as skipped) when fteqcc is not installed.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SKIP = 77
+
+parser = argparse.ArgumentParser()
+parser.add_argument("--mapemit", required=True)
+parser.add_argument("--emulator", default="")
+parser.add_argument("--example", required=True)
+ARGS, UNITTEST_ARGS = parser.parse_known_args()
+FTEQCC = shutil.which("fteqcc")
+
+
+def map_names(count):
+    """`count` distinct identifiers, dm4 among them, in no particular order."""
+    names = ["dm4"] + ["e%dm%d" % (i // 9 + 1, i % 9 + 1) for i in range(count - 1)]
+    return list(reversed(names[:count]))
+
+
+def fteqcc(source_dir):
+    """Runs fteqcc in source_dir; returns (exit status, output)."""
+    result = subprocess.run([FTEQCC], cwd=source_dir, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, timeout=300)
+    return result.returncode, result.stdout.decode("latin-1")
+
+
+class Compiles(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="mapemit_qc_")
+
+    def tearDown(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def run_mapemit(self, cwd):
+        command = ([ARGS.emulator] if ARGS.emulator else []) + [ARGS.mapemit]
+        result = subprocess.run(command, cwd=cwd, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=120)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"", "a clean list gives no warnings")
+
+    def assert_compiles(self, source_dir):
+        status, output = fteqcc(source_dir)
+        self.assertEqual(status, 0, output)
+        self.assertTrue(os.path.isfile(os.path.join(source_dir, "progs.dat")), output)
+
+    def test_every_layout_compiles(self):
+        # 0 and 1 names; 17: two alias groups; 129: the four-column listing; 1000: past 800.
+        for count in [0, 1, 17, 129, 1000]:
+            with self.subTest(count=count):
+                tree = os.path.join(self.root, str(count))
+                maps = os.path.join(tree, "maps")
+                os.makedirs(maps)
+                for name in ("defs.qc", "main.qc"):
+                    shutil.copy(os.path.join(HERE, name), tree)
+                with open(os.path.join(tree, "progs.src"), "w") as f:
+                    f.write("progs.dat\ndefs.qc\nwp_qclist.qc\nwp_aliases.qc\nwp_list.qc\n"
+                            "main.qc\n")
+                names = map_names(count)
+                for name in names:
+                    with open(os.path.join(maps, "map_%s.qc" % name), "w") as f:
+                        f.write("void() map_%s =\n{\n\tdprint(\"%s\\n\");\n};\n" % (name, name))
+                with open(os.path.join(maps, "maplist.txt"), "w") as f:
+                    f.write("".join("map_%s.qc\n" % name for name in names))
+                self.run_mapemit(maps)
+                self.assert_compiles(tree)
+
+    def test_bundled_example_compiles(self):
+        example = os.path.join(self.root, "example")
+        shutil.copytree(ARGS.example, example)
+        self.run_mapemit(os.path.join(example, "maps"))
+        self.assert_compiles(example)
+
+
+if __name__ == "__main__":
+    if FTEQCC is None:
+        print("fteqcc is not installed: skipping the QuakeC compile tests")
+        sys.exit(SKIP)
+    unittest.main(argv=[sys.argv[0]] + UNITTEST_ARGS, verbosity=2)
