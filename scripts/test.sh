@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# The whole test suite: native build and tests, then the Windows build under Wine.
+# The whole test suite: native tests, the same under ASan+UBSan with a bounded fuzz run,
+# then the Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+FUZZ_SECONDS=${FUZZ_SECONDS:-60}
 
 echo "== native build and tests"
 cmake -S . -B build -G Ninja
 cmake --build build
 ctest --test-dir build --output-on-failure
+
+echo "== sanitized build (clang, ASan + UBSan) and tests, then ${FUZZ_SECONDS}s of fuzzing"
+CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMAPEMIT_SANITIZE=ON -DMAPEMIT_FUZZ=ON
+cmake --build build-san
+ctest --test-dir build-san --output-on-failure
+mkdir -p build-san/fuzz-corpus
+build-san/tests/fuzz/fuzz_map_list -max_total_time="$FUZZ_SECONDS" -max_len=2048 \
+  build-san/fuzz-corpus tests/fuzz/corpus 2>&1 | tail -n 3
 
 echo "== Windows build (MinGW-w64) and tests under Wine"
 bash scripts/windows_tests.sh build-win
