@@ -22,6 +22,13 @@ bool is_identifier_byte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+bool is_identifier_text(std::string_view text) {
+    for (const char c : text)
+        if (!is_identifier_byte(c))
+            return false;
+    return true;
+}
+
 std::string shown_byte(char c) {
     char text[8];
     if (c > 0x20 && c < 0x7f)
@@ -43,7 +50,7 @@ void warn_about_list(const map_table &table, const std::string &list_path, text_
         const std::uint32_t line = table.line(i);
         if (name.empty())
             found.push_back({line, EMPTY_NAME, i, 0});
-        else if (!std::all_of(name.begin(), name.end(), is_identifier_byte))
+        else if (!is_identifier_text(name))
             found.push_back({line, BAD_CHARACTER, i, 0});
         // Equal names sit together, the earliest line first.
         if (i == 0 || table.name(i - 1) != name)

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace {
 
@@ -14,51 +16,74 @@ bool ends_name(char byte) {
     return byte == '.' || static_cast<signed char>(byte) <= 0x20;
 }
 
-const std::size_t MAX_NAMES = std::numeric_limits<std::uint32_t>::max();
+// Positions and name offsets are 32-bit, which keeps the table small.
+const std::size_t MAX_NAMES = std::numeric_limits<std::uint32_t>::max() - 1;
+const std::size_t MAX_NAME_BYTES = std::numeric_limits<std::uint32_t>::max();
 
 } // namespace
 
 bool map_list_reader::feed(const char *data, std::size_t size) {
     while (size != 0) {
-        std::size_t room = LIST_READ_SIZE - used_;
+        const std::size_t room = LIST_READ_SIZE - used_;
         std::size_t take = room < size ? room : size;
         const void *feed_at = std::memchr(data, '\n', take);
         const bool ends_line = feed_at != nullptr;
         if (ends_line)
             take = static_cast<std::size_t>(static_cast<const char *>(feed_at) - data) + 1;
-        std::memcpy(piece_ + used_, data, take);
-        used_ += take;
+        const bool ends_piece = ends_line || used_ + take == LIST_READ_SIZE;
+        if (used_ == 0 && ends_piece) {
+            // A whole piece within the caller's bytes: no need to copy it first.
+            if (!add_piece(data, take, ends_line))
+                return false;
+        } else {
+            std::memcpy(piece_ + used_, data, take);
+            used_ += take;
+            if (ends_piece) {
+                used_ = 0;
+                if (!add_piece(piece_, LIST_READ_SIZE - room + take, ends_line))
+                    return false;
+            }
+        }
         data += take;
         size -= take;
-        if ((ends_line || used_ == LIST_READ_SIZE) && !end_piece(ends_line))
-            return false;
     }
     return true;
 }
 
 bool map_list_reader::finish() {
-    return used_ == 0 || end_piece(true);
+    const std::size_t rest = used_;
+    used_ = 0;
+    return rest == 0 || add_piece(piece_, rest, true);
 }
 
-bool map_list_reader::end_piece(bool ends_line) {
-    if (table_.count() >= MAX_NAMES)
+void map_list_reader::expect(std::uint64_t list_size) {
+    // Room for the worst case up front, so the tables never move while they grow. Memory is
+    // only committed as it is written, so an overestimate costs address space, not RAM.
+    if (list_size < MAX_NAME_BYTES) {
+        table_.names_.reserve(static_cast<std::size_t>(list_size));
+        table_.starts_.reserve(static_cast<std::size_t>(list_size / 4 + 2));
+        table_.lines_.reserve(static_cast<std::size_t>(list_size / 4 + 1));
+    }
+}
+
+bool map_list_reader::add_piece(const char *piece, std::size_t size, bool ends_line) {
+    if (table_.count() >= MAX_NAMES || table_.names_.size() > MAX_NAME_BYTES - MAX_NAME_SIZE)
         return false;
-    std::size_t length = 0;
-    if (used_ > LIST_PREFIX_SIZE) {
-        const char *name = piece_ + LIST_PREFIX_SIZE;
-        const std::size_t rest = used_ - LIST_PREFIX_SIZE;
+    if (size > LIST_PREFIX_SIZE) {
+        const char *name = piece + LIST_PREFIX_SIZE;
+        const std::size_t rest = size - LIST_PREFIX_SIZE;
+        std::size_t length = 0;
         while (length < rest && !ends_name(name[length]))
             ++length;
         table_.names_.append(name, length);
     }
-    table_.starts_.push_back(table_.names_.size());
+    table_.starts_.push_back(static_cast<std::uint32_t>(table_.names_.size()));
     table_.lines_.push_back(line_);
     if (mid_line_ && (table_.split_lines_.empty() || table_.split_lines_.back() != line_))
         table_.split_lines_.push_back(line_);
     mid_line_ = !ends_line;
     if (ends_line && line_ != std::numeric_limits<std::uint32_t>::max())
         ++line_;
-    used_ = 0;
     return true;
 }
 
@@ -71,6 +96,10 @@ bool read_map_list(const char *path, map_table &table, std::string &error) {
         return false;
     }
     map_list_reader reader(table);
+    std::error_code size_error;
+    const std::uintmax_t list_size = std::filesystem::file_size(path, size_error);
+    if (!size_error)
+        reader.expect(list_size);
     std::vector<char> block(64 * 1024);
     bool full = false;
     std::size_t got;
@@ -84,29 +113,44 @@ bool read_map_list(const char *path, map_table &table, std::string &error) {
         return false;
     }
     if (full || !reader.finish()) {
-        error = "cannot read" + quoted + "more than " + std::to_string(MAX_NAMES) + " names";
+        error = "cannot read" + quoted + "too many names (at most " + std::to_string(MAX_NAMES) +
+                " names or 4 GiB of them)";
         return false;
     }
     return true;
 }
 
+namespace {
+
+struct sort_key {
+    std::uint64_t head; // the first eight bytes, big-endian, zero-padded
+    std::uint32_t index;
+};
+
+void prefetch(const void *address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
+} // namespace
+
 void sort_map_table(map_table &table) {
-    // Sorting (first eight bytes as one number, list index) pairs keeps most comparisons to
-    // a single integer compare on adjacent memory; only names sharing eight bytes look further.
-    struct sort_key {
-        std::uint64_t head;
-        std::uint32_t index;
-    };
+    // Keys carry each name's first eight bytes, so most comparisons are one integer compare
+    // on adjacent memory; only names sharing those bytes look at the rest.
     const std::size_t count = table.count();
-    std::vector<sort_key> keys(count);
+    std::vector<sort_key, big_allocator<sort_key>> keys;
+    keys.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view name = table.stored(i);
         std::uint64_t head = 0;
         for (std::size_t b = 0; b < 8; ++b)
             head = head << 8 | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
-        keys[i] = {head, static_cast<std::uint32_t>(i)};
+        keys.push_back({head, static_cast<std::uint32_t>(i)});
     }
-    std::sort(keys.begin(), keys.end(), [&table](const sort_key &a, const sort_key &b) {
+    const auto before = [&table](const sort_key &a, const sort_key &b) {
         if (a.head != b.head)
             return a.head < b.head;
         const std::string_view x = table.stored(a.index), y = table.stored(b.index);
@@ -117,10 +161,64 @@ void sort_map_table(map_table &table) {
             if (c != 0)
                 return c < 0;
         }
-        return a.index < b.index;
-    });
-    table.order_.resize(count);
-    for (std::size_t i = 0; i < count; ++i)
-        table.order_[i] = keys[i].index;
-    table.sorted_ = true;
+        return a.index < b.index; // equal names keep list order
+    };
+
+    // One in-place radix pass on the first byte leaves buckets that sort within the cache.
+    // (Few buckets keep the pass itself streaming through memory.)
+    const std::size_t BUCKETS = 256;
+    const auto bucket = [](const sort_key &key) {
+        return static_cast<std::size_t>(key.head >> 56);
+    };
+    std::vector<std::size_t> next(BUCKETS + 1, 0), end(BUCKETS, 0);
+    for (const sort_key &key : keys)
+        ++next[bucket(key) + 1];
+    for (std::size_t b = 0; b < BUCKETS; ++b) {
+        next[b + 1] += next[b];
+        end[b] = next[b + 1];
+    }
+    for (std::size_t b = 0; b < BUCKETS; ++b) {
+        while (next[b] < end[b]) {
+            sort_key key = keys[next[b]];
+            for (std::size_t d = bucket(key); d != b; d = bucket(key))
+                std::swap(key, keys[next[d]++]);
+            keys[next[b]++] = key;
+        }
+    }
+    for (std::size_t b = 0, first = 0; b < BUCKETS; first = end[b++])
+        if (end[b] - first > 1)
+            std::sort(keys.begin() + static_cast<std::ptrdiff_t>(first),
+                      keys.begin() + static_cast<std::ptrdiff_t>(end[b]), before);
+    std::vector<std::size_t>().swap(next);
+    std::vector<std::size_t>().swap(end);
+
+    map_table::numbers order;
+    order.reserve(count);
+    for (const sort_key &key : keys)
+        order.push_back(key.index);
+    decltype(keys)().swap(keys);
+
+    // Lay the names out again in sorted order. The reads jump around the old table; fetching
+    // a few names ahead hides most of the wait for memory.
+    const std::size_t AHEAD = 8;
+    map_table::name_bytes names;
+    names.reserve(table.names_.size());
+    map_table::numbers starts, lines;
+    starts.reserve(count + 1);
+    starts.push_back(0);
+    lines.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * AHEAD < count)
+            prefetch(&table.starts_[order[i + 2 * AHEAD]]);
+        if (i + AHEAD < count) {
+            prefetch(table.names_.data() + table.starts_[order[i + AHEAD]]);
+            prefetch(&table.lines_[order[i + AHEAD]]);
+        }
+        names.append(table.stored(order[i]));
+        starts.push_back(static_cast<std::uint32_t>(names.size()));
+        lines.push_back(table.lines_[order[i]]);
+    }
+    table.names_.swap(names);
+    table.starts_.swap(starts);
+    table.lines_.swap(lines);
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "big_allocator.h"
+
 // Longest piece of a line taken by one read: 255 bytes, the line feed included.
 constexpr std::size_t LIST_READ_SIZE = 255;
 // Characters dropped from the front of every piece ("map_" in "map_dm4.qc").
@@ -22,14 +24,10 @@ class map_table {
     std::size_t count() const { return starts_.size() - 1; }
     // Name at a position in table order; any position at or past count() gives "".
     std::string_view name(std::size_t position) const {
-        return position < count() ? stored(sorted_ ? order_[position] : position)
-                                  : std::string_view();
+        return position < count() ? stored(position) : std::string_view();
     }
     // 1-based physical line of the list that the name at a position came from.
-    std::uint32_t line(std::size_t position) const {
-        return lines_[sorted_ ? order_[position] : position];
-    }
-    bool sorted() const { return sorted_; }
+    std::uint32_t line(std::size_t position) const { return lines_[position]; }
     // Lines of the list longer than one read, so that they gave more than one name.
     const std::vector<std::uint32_t> &split_lines() const { return split_lines_; }
 
@@ -38,15 +36,17 @@ class map_table {
     friend void sort_map_table(map_table &table);
     std::string_view stored(std::size_t index) const {
         return std::string_view(names_.data() + starts_[index],
-                                static_cast<std::size_t>(starts_[index + 1] - starts_[index]));
+                                starts_[index + 1] - starts_[index]);
     }
 
-    std::string names_;                      // every name, back to back, in list order
-    std::vector<std::uint64_t> starts_{0};   // where name i starts; one past the last ends it
-    std::vector<std::uint32_t> lines_;       // list line of name i
-    std::vector<std::uint32_t> order_;       // list indexes in sorted order
+    // Names back to back, in table order (list order until sorted, so the emitters' passes
+    // over the table read memory front to back).
+    using name_bytes = std::basic_string<char, std::char_traits<char>, big_allocator<char>>;
+    using numbers = std::vector<std::uint32_t, big_allocator<std::uint32_t>>;
+    name_bytes names_;
+    numbers starts_{0};                      // where name i starts; one past the last ends it
+    numbers lines_;                          // list line of name i
     std::vector<std::uint32_t> split_lines_; // lines that gave more than one name, ascending
-    bool sorted_ = false;
 };
 
 // Turns the bytes of a map list, given in pieces of any size, into names:
@@ -61,9 +61,11 @@ class map_list_reader {
     bool feed(const char *data, std::size_t size);
     // Ends the list: a last line without a line feed still counts.
     bool finish();
+    // Optional: the size of the whole list, if known, so storage is set aside once.
+    void expect(std::uint64_t list_size);
 
   private:
-    bool end_piece(bool ends_line);
+    bool add_piece(const char *piece, std::size_t size, bool ends_line);
 
     map_table &table_;
     char piece_[LIST_READ_SIZE];

@@ -3,7 +3,9 @@
 
 #include <cassert>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <vector>
 
 bool stream_sink::write(const char *data, std::size_t size) {
     if (error_ != 0)
@@ -25,6 +27,49 @@ bool stream_sink::flush() {
     return error_ == 0;
 }
 
+namespace {
+
+const std::size_t NUMBER_SIZE = 20; // digits and sign of any 64-bit number
+
+// Writes one expanded line at `out`, which has room for it; returns the end.
+char *expand(char *out, int tabs, const char *format, const format_arg *args, std::size_t count) {
+    for (int t = 0; t < tabs; ++t)
+        *out++ = '\t';
+    std::size_t next = 0;
+    for (const char *p = format; *p != '\0'; ++p) {
+        if (*p != '%') {
+            *out++ = *p;
+            continue;
+        }
+        std::size_t width = 0;
+        while (*++p >= '0' && *p <= '9')
+            width = width * 10 + static_cast<std::size_t>(*p - '0');
+        assert((*p == 's' || *p == 'i') && next < count && width <= text_out::MAX_FIELD_WIDTH);
+        const format_arg &arg = args[next++];
+        char digits[NUMBER_SIZE];
+        std::string_view text = arg.text;
+        if (*p == 'i') {
+            assert(arg.is_number);
+            text = std::string_view(
+                digits,
+                static_cast<std::size_t>(
+                    std::to_chars(digits, digits + sizeof digits, arg.number).ptr - digits));
+        }
+        if (width > text.size()) {
+            std::memset(out, ' ', width - text.size());
+            out += width - text.size();
+        }
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    }
+    assert(next == count);
+    (void)count;
+    *out++ = '\n';
+    return out;
+}
+
+} // namespace
+
 bool text_out::flush() {
     drain();
     return !failed_;
@@ -36,61 +81,24 @@ void text_out::drain() {
     used_ = 0;
 }
 
-void text_out::put(const char *data, std::size_t size) {
-    while (size != 0) {
-        if (used_ == BUFFER_SIZE)
-            drain();
-        std::size_t n = BUFFER_SIZE - used_;
-        if (n > size)
-            n = size;
-        std::memcpy(buffer_ + used_, data, n);
-        used_ += n;
-        data += n;
-        size -= n;
+void text_out::put_line(int tabs, const char *format, std::size_t format_size,
+                        const format_arg *args, std::size_t count) {
+    // An upper bound of the line's length, so it can be expanded straight into the buffer.
+    std::size_t most = static_cast<std::size_t>(tabs) + format_size + 1;
+    for (std::size_t i = 0; i < count; ++i)
+        most += MAX_FIELD_WIDTH + (args[i].is_number ? NUMBER_SIZE : args[i].text.size());
+    if (most > BUFFER_SIZE - used_)
+        drain();
+    if (failed_)
+        return;
+    if (most <= BUFFER_SIZE) {
+        used_ =
+            static_cast<std::size_t>(expand(buffer_ + used_, tabs, format, args, count) - buffer_);
+        return;
     }
-}
-
-void text_out::put_padded(std::string_view text, std::size_t width) {
-    static const char SPACES[] = "                                ";
-    for (std::size_t pad = width > text.size() ? width - text.size() : 0; pad != 0;) {
-        const std::size_t n = pad < sizeof SPACES - 1 ? pad : sizeof SPACES - 1;
-        put(SPACES, n);
-        pad -= n;
-    }
-    put(text.data(), text.size());
-}
-
-void text_out::put_line(int tabs, const char *format, const format_arg *args, std::size_t count) {
-    static const char TABS[] = "\t\t\t\t\t\t\t\t";
-    assert(tabs >= 0 && tabs < static_cast<int>(sizeof TABS));
-    put(TABS, static_cast<std::size_t>(tabs));
-    std::size_t next = 0;
-    for (const char *p = format; *p != '\0';) {
-        const char *percent = std::strchr(p, '%');
-        if (percent == nullptr) {
-            put(p, std::strlen(p));
-            break;
-        }
-        put(p, static_cast<std::size_t>(percent - p));
-        p = percent + 1;
-        std::size_t width = 0;
-        while (*p >= '0' && *p <= '9')
-            width = width * 10 + static_cast<std::size_t>(*p++ - '0');
-        assert((*p == 's' || *p == 'i') && next < count);
-        const format_arg &arg = args[next++];
-        if (*p == 'i') {
-            assert(arg.is_number);
-            char digits[24];
-            const int n =
-                std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(arg.number));
-            put_padded(std::string_view(digits, static_cast<std::size_t>(n)), width);
-        } else {
-            assert(!arg.is_number);
-            put_padded(arg.text, width);
-        }
-        ++p;
-    }
-    assert(next == count);
-    (void)count;
-    put("\n", 1);
+    // A line longer than the whole buffer goes to the sink on its own.
+    std::vector<char> line(most);
+    const char *end = expand(line.data(), tabs, format, args, count);
+    if (!sink_.write(line.data(), static_cast<std::size_t>(end - line.data())))
+        failed_ = true;
 }

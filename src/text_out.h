@@ -52,18 +52,21 @@ struct format_arg {
 
 // Buffers lines and hands them to a sink in large blocks. Every line is:
 // `tabs` tab characters, the template with its conversions filled in order, one line feed.
-// Conversions understood: "%s", "%i", and a field width before "s" ("%13s") that pads on
-// the left and never cuts. Once the sink fails, further output is dropped (sticky failure).
+// Conversions understood: "%s", "%i", and a field width of at most MAX_FIELD_WIDTH before "s"
+// ("%13s") that pads on the left and never cuts. Templates are string literals.
+// Once the sink fails, further output is dropped (sticky failure).
 class text_out {
   public:
+    static constexpr std::size_t MAX_FIELD_WIDTH = 64;
+
     explicit text_out(byte_sink &sink) : sink_(sink) {}
-    ~text_out() = default;
     text_out(const text_out &) = delete;
     text_out &operator=(const text_out &) = delete;
 
-    template <typename... Args> void line(int tabs, const char *format, const Args &...args) {
+    template <std::size_t N, typename... Args>
+    void line(int tabs, const char (&format)[N], const Args &...args) {
         const format_arg list[] = {format_arg(args)..., format_arg("")};
-        put_line(tabs, format, list, sizeof...(Args));
+        put_line(tabs, format, N - 1, list, sizeof...(Args));
     }
 
     // Passes buffered bytes to the sink; returns false if the sink has ever failed.
@@ -71,9 +74,8 @@ class text_out {
     bool failed() const { return failed_; }
 
   private:
-    void put_line(int tabs, const char *format, const format_arg *args, std::size_t count);
-    void put(const char *data, std::size_t size);
-    void put_padded(std::string_view text, std::size_t width);
+    void put_line(int tabs, const char *format, std::size_t format_size, const format_arg *args,
+                  std::size_t count);
     void drain();
 
     static constexpr std::size_t BUFFER_SIZE = 64 * 1024;

@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Benchmark: mapemit against the I/O floor, with peak memory and an output check.
+
+For each size it writes a map list of unique names of 3 to 14 characters (fixed seed), then
+alternates runs of mapemit and of the floor: `cat` reading the list and writing the same bytes
+that mapemit writes. It prints medians, the median of the per-pair ratios and mapemit's peak
+resident memory, and checks that the output hashes match bench/expected.sha256.
+
+  python3 bench/run.py --mapemit build/mapemit                 # 800, 100k and 1M names
+  python3 bench/run.py --mapemit build/mapemit --sizes 100000 --pairs 3
+  python3 bench/run.py --mapemit build/mapemit --record        # rewrite expected.sha256
+"""
+
+import argparse
+import hashlib
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+EXPECTED = os.path.join(HERE, "expected.sha256")
+OUTPUTS = ["maps.h", "wp_qclist.qc", "wp_aliases.qc", "wp_list.qc"]
+ALPHABET = "abcdefghijklmnopqrstuvwxyz0123456789_"
+
+
+def make_list(path, count, seed=20261215):
+    rng = random.Random(seed)
+    seen = set()
+    lines = []
+    while len(lines) < count:
+        name = "".join(rng.choices(ALPHABET, k=rng.randint(3, 14)))
+        if name not in seen:
+            seen.add(name)
+            lines.append("map_%s.qc\n" % name)
+    with open(path, "w", newline="\n") as f:
+        f.write("".join(lines))
+
+
+def timed(command, cwd):
+    """Runs a command; returns (seconds, peak resident MiB, exit status)."""
+    # /usr/bin/time reports the peak of the command alone, not of this forked interpreter.
+    with tempfile.NamedTemporaryFile(mode="r") as report:
+        wrapped = ["/usr/bin/time", "-o", report.name, "-f", "%M"]
+        wrapped += ["sh", "-c", command] if isinstance(command, str) else command
+        start = time.perf_counter()
+        status = subprocess.call(wrapped, cwd=cwd, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        seconds = time.perf_counter() - start
+        lines = report.read().split()
+    return seconds, int(lines[-1]) / 1024.0 if lines else 0.0, status
+
+
+def digest(work):
+    result = []
+    for name in OUTPUTS:
+        h = hashlib.sha256()
+        with open(os.path.join(work, name), "rb") as f:
+            for block in iter(lambda: f.read(1 << 20), b""):
+                h.update(block)
+        result.append("%s %s" % (name, h.hexdigest()))
+    return result
+
+
+def load_expected():
+    expected = {}
+    if os.path.exists(EXPECTED):
+        for line in open(EXPECTED):
+            n, name, value = line.split()
+            expected.setdefault(int(n), []).append("%s %s" % (name, value))
+    return expected
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--mapemit", required=True)
+    parser.add_argument("--sizes", default="800,100000,1000000")
+    parser.add_argument("--pairs", type=int, default=5)
+    parser.add_argument("--record", action="store_true")
+    args = parser.parse_args()
+    mapemit = os.path.abspath(args.mapemit)
+    expected = load_expected()
+    recorded = {}
+    failures = 0
+    root = tempfile.mkdtemp(prefix="mapemit_bench_")
+    try:
+        rows = []
+        for n in [int(s) for s in args.sizes.split(",")]:
+            work = os.path.join(root, str(n), "work")
+            maps = os.path.join(work, "maps")
+            floor_dir = os.path.join(root, str(n), "floor")
+            os.makedirs(maps)
+            os.makedirs(floor_dir)
+            make_list(os.path.join(maps, "maplist.txt"), n)
+
+            # The first run checks the output and gives the bytes the floor writes.
+            _, _, status = timed([mapemit], maps)
+            if status != 0:
+                sys.exit("mapemit failed with status %d at %d names" % (status, n))
+            hashes = digest(work)
+            recorded[n] = hashes
+            if not args.record:
+                if n not in expected:
+                    print("no expected hashes for %d names (run with --record)" % n)
+                    failures += 1
+                elif hashes != expected[n]:
+                    print("OUTPUT DIFFERS at %d names:\n  %s" % (n, "\n  ".join(hashes)))
+                    failures += 1
+            for name in OUTPUTS:
+                shutil.copy(os.path.join(work, name), os.path.join(floor_dir, "ref_" + name))
+            floor = "cat maps/maplist.txt > /dev/null && " + " && ".join(
+                "cat ../floor/ref_%s > ../floor/%s" % (name, name) for name in OUTPUTS)
+
+            ours, cats, ratios, peak = [], [], [], 0.0
+            for _ in range(args.pairs):
+                seconds, rss, _ = timed([mapemit], maps)
+                floor_seconds, _, _ = timed(floor, work)
+                ours.append(seconds)
+                cats.append(floor_seconds)
+                ratios.append(seconds / floor_seconds)
+                peak = max(peak, rss)
+            rows.append((n, statistics.median(ours), statistics.median(cats),
+                         statistics.median(ratios), peak))
+            shutil.rmtree(os.path.join(root, str(n)))
+
+        print("| names | mapemit (s) | floor (s) | ratio | peak RSS (MiB) |")
+        print("| ---: | ---: | ---: | ---: | ---: |")
+        for n, ours, cats, ratio, peak in rows:
+            print("| %d | %.3f | %.3f | %.2f | %.1f |" % (n, ours, cats, ratio, peak))
+        by_n = {row[0]: row[1] for row in rows}
+        if 100000 in by_n and 1000000 in by_n:
+            print("1M / 100k time: %.1fx (10x is linear, 12x is n log n)"
+                  % (by_n[1000000] / by_n[100000]))
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+    if args.record:
+        with open(EXPECTED, "w") as f:
+            for n in sorted(set(expected) | set(recorded)):
+                for line in recorded.get(n, expected.get(n)):
+                    f.write("%d %s\n" % (n, line))
+        print("recorded", EXPECTED)
+    print("output check: %s" % ("FAILED" if failures else "identical"))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
