@@ -3,7 +3,9 @@
 
 For each size it writes a map list of unique names of 3 to 14 characters (fixed seed), then
 alternates runs of mapemit and of the floor: `cat` reading the list and writing the same bytes
-that mapemit writes. It prints medians, the median of the per-pair ratios and mapemit's peak
+that mapemit writes over the same four files. Both replace the files of the run before, so
+both pay for freeing the old files' blocks; a `sync` (not timed) before every run starts both
+from the same state. It prints medians, the median of the per-pair ratios and mapemit's peak
 resident memory, and checks that the output hashes match bench/expected.sha256.
 
   python3 bench/run.py --mapemit build/mapemit                 # 800, 100k and 1M names
@@ -113,11 +115,13 @@ def main():
             for name in OUTPUTS:
                 shutil.copy(os.path.join(work, name), os.path.join(floor_dir, "ref_" + name))
             floor = "cat maps/maplist.txt > /dev/null && " + " && ".join(
-                "cat ../floor/ref_%s > ../floor/%s" % (name, name) for name in OUTPUTS)
+                "cat ../floor/ref_%s > %s" % (name, name) for name in OUTPUTS)
 
             ours, cats, ratios, peak = [], [], [], 0.0
             for _ in range(args.pairs):
+                os.sync()
                 seconds, rss, _ = timed([mapemit], maps)
+                os.sync()
                 floor_seconds, _, _ = timed(floor, work)
                 ours.append(seconds)
                 cats.append(floor_seconds)

@@ -22,6 +22,14 @@ const std::size_t MAX_NAME_BYTES = std::numeric_limits<std::uint32_t>::max();
 
 } // namespace
 
+std::uint32_t map_table::line(std::size_t position) const {
+    // Every read starts a line of its own unless it went on with a long one.
+    const std::uint32_t index =
+        order_.empty() ? static_cast<std::uint32_t>(position) : order_[position];
+    const auto earlier = std::upper_bound(continued_.begin(), continued_.end(), index);
+    return index + 1 - static_cast<std::uint32_t>(earlier - continued_.begin());
+}
+
 bool map_list_reader::feed(const char *data, std::size_t size) {
     while (size != 0) {
         const std::size_t room = LIST_READ_SIZE - used_;
@@ -62,7 +70,6 @@ void map_list_reader::expect(std::uint64_t list_size) {
     if (list_size < MAX_NAME_BYTES) {
         table_.names_.reserve(static_cast<std::size_t>(list_size));
         table_.starts_.reserve(static_cast<std::size_t>(list_size / 4 + 2));
-        table_.lines_.reserve(static_cast<std::size_t>(list_size / 4 + 1));
     }
 }
 
@@ -78,12 +85,14 @@ bool map_list_reader::add_piece(const char *piece, std::size_t size, bool ends_l
         table_.names_.append(name, length);
     }
     table_.starts_.push_back(static_cast<std::uint32_t>(table_.names_.size()));
-    table_.lines_.push_back(line_);
-    if (mid_line_ && (table_.split_lines_.empty() || table_.split_lines_.back() != line_))
-        table_.split_lines_.push_back(line_);
+    if (mid_line_) {
+        const auto index = static_cast<std::uint32_t>(table_.count() - 1);
+        table_.continued_.push_back(index);
+        const auto line = static_cast<std::uint32_t>(index + 1 - table_.continued_.size());
+        if (table_.split_lines_.empty() || table_.split_lines_.back() != line)
+            table_.split_lines_.push_back(line);
+    }
     mid_line_ = !ends_line;
-    if (ends_line && line_ != std::numeric_limits<std::uint32_t>::max())
-        ++line_;
     return true;
 }
 
@@ -192,7 +201,8 @@ void sort_map_table(map_table &table) {
     std::vector<std::size_t>().swap(next);
     std::vector<std::size_t>().swap(end);
 
-    map_table::numbers order;
+    map_table::numbers &order = table.order_;
+    order.clear();
     order.reserve(count);
     for (const sort_key &key : keys)
         order.push_back(key.index);
@@ -203,22 +213,17 @@ void sort_map_table(map_table &table) {
     const std::size_t AHEAD = 8;
     map_table::name_bytes names;
     names.reserve(table.names_.size());
-    map_table::numbers starts, lines;
+    map_table::numbers starts;
     starts.reserve(count + 1);
     starts.push_back(0);
-    lines.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 2 * AHEAD < count)
             prefetch(&table.starts_[order[i + 2 * AHEAD]]);
-        if (i + AHEAD < count) {
+        if (i + AHEAD < count)
             prefetch(table.names_.data() + table.starts_[order[i + AHEAD]]);
-            prefetch(&table.lines_[order[i + AHEAD]]);
-        }
         names.append(table.stored(order[i]));
         starts.push_back(static_cast<std::uint32_t>(names.size()));
-        lines.push_back(table.lines_[order[i]]);
     }
     table.names_.swap(names);
     table.starts_.swap(starts);
-    table.lines_.swap(lines);
 }

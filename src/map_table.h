@@ -27,7 +27,7 @@ class map_table {
         return position < count() ? stored(position) : std::string_view();
     }
     // 1-based physical line of the list that the name at a position came from.
-    std::uint32_t line(std::size_t position) const { return lines_[position]; }
+    std::uint32_t line(std::size_t position) const;
     // Lines of the list longer than one read, so that they gave more than one name.
     const std::vector<std::uint32_t> &split_lines() const { return split_lines_; }
 
@@ -44,8 +44,10 @@ class map_table {
     using name_bytes = std::basic_string<char, std::char_traits<char>, big_allocator<char>>;
     using numbers = std::vector<std::uint32_t, big_allocator<std::uint32_t>>;
     name_bytes names_;
-    numbers starts_{0};                      // where name i starts; one past the last ends it
-    numbers lines_;                          // list line of name i
+    numbers starts_{0}; // where name i starts; one past the last ends it
+    numbers order_;     // once sorted: the list index of the name at each position
+    // List indexes of the reads that went on with the line of the read before (long lines).
+    std::vector<std::uint32_t> continued_;
     std::vector<std::uint32_t> split_lines_; // lines that gave more than one name, ascending
 };
 
@@ -70,7 +72,6 @@ class map_list_reader {
     map_table &table_;
     char piece_[LIST_READ_SIZE];
     std::size_t used_ = 0;
-    std::uint32_t line_ = 1;
     bool mid_line_ = false; // the last piece ended for want of room, not at a line feed
 };
 

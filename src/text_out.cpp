@@ -31,16 +31,57 @@ namespace {
 
 const std::size_t NUMBER_SIZE = 20; // digits and sign of any 64-bit number
 
+// Copies `size` bytes and returns the end. Most pieces of a line are a few bytes long, so short
+// copies are done inline with (possibly overlapping) word moves instead of a call.
+char *copy(char *out, const char *from, std::size_t size) {
+    if (size >= 8 && size <= 16) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + size - 8, 8);
+        std::memcpy(out, &head, 8);
+        std::memcpy(out + size - 8, &tail, 8);
+    } else if (size >= 4 && size < 8) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + size - 4, 4);
+        std::memcpy(out, &head, 4);
+        std::memcpy(out + size - 4, &tail, 4);
+    } else if (size < 4) {
+        for (std::size_t i = 0; i < size; ++i)
+            out[i] = from[i];
+    } else {
+        std::memcpy(out, from, size);
+    }
+    return out + size;
+}
+
+// True if any of the eight bytes in `word` is '%'.
+bool has_percent(std::uint64_t word) {
+    const std::uint64_t x = word ^ 0x2525252525252525ULL;
+    return ((x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL) != 0;
+}
+
 // Writes one expanded line at `out`, which has room for it; returns the end.
-char *expand(char *out, int tabs, const char *format, const format_arg *args, std::size_t count) {
+char *expand(char *out, int tabs, const char *format, std::size_t format_size,
+             const format_arg *args, std::size_t count) {
     for (int t = 0; t < tabs; ++t)
         *out++ = '\t';
+    const char *p = format;
+    const char *const end = format + format_size;
     std::size_t next = 0;
-    for (const char *p = format; *p != '\0'; ++p) {
-        if (*p != '%') {
-            *out++ = *p;
-            continue;
+    for (;;) {
+        // The literal text up to the next conversion, eight bytes at a time while it lasts.
+        for (std::uint64_t word; end - p >= 8; p += 8, out += 8) {
+            std::memcpy(&word, p, 8);
+            if (has_percent(word))
+                break;
+            std::memcpy(out, &word, 8);
         }
+        while (p != end && *p != '%')
+            *out++ = *p++;
+        if (p == end)
+            break;
+
         std::size_t width = 0;
         while (*++p >= '0' && *p <= '9')
             width = width * 10 + static_cast<std::size_t>(*p - '0');
@@ -48,7 +89,7 @@ char *expand(char *out, int tabs, const char *format, const format_arg *args, st
         const format_arg &arg = args[next++];
         char digits[NUMBER_SIZE];
         std::string_view text = arg.text;
-        if (*p == 'i') {
+        if (*p++ == 'i') {
             assert(arg.is_number);
             text = std::string_view(
                 digits,
@@ -59,8 +100,7 @@ char *expand(char *out, int tabs, const char *format, const format_arg *args, st
             std::memset(out, ' ', width - text.size());
             out += width - text.size();
         }
-        std::memcpy(out, text.data(), text.size());
-        out += text.size();
+        out = copy(out, text.data(), text.size());
     }
     assert(next == count);
     (void)count;
@@ -92,13 +132,13 @@ void text_out::put_line(int tabs, const char *format, std::size_t format_size,
     if (failed_)
         return;
     if (most <= BUFFER_SIZE) {
-        used_ =
-            static_cast<std::size_t>(expand(buffer_ + used_, tabs, format, args, count) - buffer_);
+        used_ = static_cast<std::size_t>(
+            expand(buffer_ + used_, tabs, format, format_size, args, count) - buffer_);
         return;
     }
     // A line longer than the whole buffer goes to the sink on its own.
     std::vector<char> line(most);
-    const char *end = expand(line.data(), tabs, format, args, count);
+    const char *end = expand(line.data(), tabs, format, format_size, args, count);
     if (!sink_.write(line.data(), static_cast<std::size_t>(end - line.data())))
         failed_ = true;
 }
