@@ -22,11 +22,21 @@ bool is_identifier_byte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// is_identifier_byte for every byte value, looked up: this runs over every byte of every name.
+struct identifier_bytes {
+    identifier_bytes() {
+        for (int c = 0; c < 256; ++c)
+            allowed[c] = is_identifier_byte(static_cast<char>(c));
+    }
+    bool allowed[256];
+};
+
 bool is_identifier_text(std::string_view text) {
+    static const identifier_bytes bytes;
+    bool all = true;
     for (const char c : text)
-        if (!is_identifier_byte(c))
-            return false;
-    return true;
+        all &= bytes.allowed[static_cast<unsigned char>(c)];
+    return all;
 }
 
 std::string shown_byte(char c) {
@@ -45,18 +55,19 @@ void warn_about_list(const map_table &table, const std::string &list_path, text_
     for (const std::uint32_t line : table.split_lines())
         found.push_back({line, SPLIT_LINE, 0, 0});
     std::size_t run_start = 0; // first position of the current run of equal names
+    std::string_view previous;
     for (std::size_t i = 0; i < table.count(); ++i) {
         const std::string_view name = table.name(i);
-        const std::uint32_t line = table.line(i);
         if (name.empty())
-            found.push_back({line, EMPTY_NAME, i, 0});
+            found.push_back({table.line(i), EMPTY_NAME, i, 0});
         else if (!is_identifier_text(name))
-            found.push_back({line, BAD_CHARACTER, i, 0});
+            found.push_back({table.line(i), BAD_CHARACTER, i, 0});
         // Equal names sit together, the earliest line first.
-        if (i == 0 || table.name(i - 1) != name)
+        if (i == 0 || previous != name)
             run_start = i;
         else if (!name.empty())
-            found.push_back({line, DUPLICATE_NAME, i, table.line(run_start)});
+            found.push_back({table.line(i), DUPLICATE_NAME, i, table.line(run_start)});
+        previous = name;
     }
     std::stable_sort(found.begin(), found.end(), [](const warning &a, const warning &b) {
         return a.line != b.line ? a.line < b.line : a.kind < b.kind;

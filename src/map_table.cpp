@@ -144,6 +144,53 @@ void prefetch(const void *address) {
 #endif
 }
 
+// Below this many keys a comparison sort beats another radix pass.
+const std::ptrdiff_t SMALL_RUN = 64;
+
+// Sorts keys whose heads agree on their first `byte` bytes: an in-place radix pass on the next
+// byte (most significant first), then the same on each bucket. Keys agreeing on all eight bytes,
+// and small buckets, go to the comparison sort. Memory is read in order, and each bucket is
+// soon small enough to stay in the cache.
+template <typename Before>
+void radix_sort(sort_key *first, sort_key *last, unsigned byte, const Before &before) {
+    if (last - first < SMALL_RUN || byte == 8) {
+        std::sort(first, last, before);
+        return;
+    }
+    const unsigned shift = 56 - 8 * byte;
+    const auto digit = [shift](const sort_key &key) {
+        return static_cast<std::size_t>(key.head >> shift & 0xff);
+    };
+    std::size_t next[256] = {}, end[256];
+    for (const sort_key *key = first; key != last; ++key)
+        ++next[digit(*key)];
+    std::size_t total = 0;
+    for (std::size_t d = 0; d < 256; ++d) {
+        const std::size_t size = next[d];
+        next[d] = total;
+        total += size;
+        end[d] = total;
+    }
+    for (std::size_t d = 0; d < 256; ++d) {
+        while (next[d] < end[d]) {
+            sort_key key = first[next[d]];
+            for (std::size_t k = digit(key); k != d; k = digit(key))
+                std::swap(key, first[next[k]++]);
+            first[next[d]++] = key;
+        }
+    }
+    for (std::size_t d = 0, begin = 0; d < 256; begin = end[d++]) {
+        if (end[d] - begin < 2)
+            continue;
+        // A zero byte means the names ended: the rest of their heads is zero as well, so the
+        // whole bucket holds one name, ordered by list index alone.
+        if (d == 0)
+            std::sort(first + begin, first + end[d], before);
+        else
+            radix_sort(first + begin, first + end[d], byte + 1, before);
+    }
+}
+
 } // namespace
 
 void sort_map_table(map_table &table) {
@@ -173,33 +220,7 @@ void sort_map_table(map_table &table) {
         return a.index < b.index; // equal names keep list order
     };
 
-    // One in-place radix pass on the first byte leaves buckets that sort within the cache.
-    // (Few buckets keep the pass itself streaming through memory.)
-    const std::size_t BUCKETS = 256;
-    const auto bucket = [](const sort_key &key) {
-        return static_cast<std::size_t>(key.head >> 56);
-    };
-    std::vector<std::size_t> next(BUCKETS + 1, 0), end(BUCKETS, 0);
-    for (const sort_key &key : keys)
-        ++next[bucket(key) + 1];
-    for (std::size_t b = 0; b < BUCKETS; ++b) {
-        next[b + 1] += next[b];
-        end[b] = next[b + 1];
-    }
-    for (std::size_t b = 0; b < BUCKETS; ++b) {
-        while (next[b] < end[b]) {
-            sort_key key = keys[next[b]];
-            for (std::size_t d = bucket(key); d != b; d = bucket(key))
-                std::swap(key, keys[next[d]++]);
-            keys[next[b]++] = key;
-        }
-    }
-    for (std::size_t b = 0, first = 0; b < BUCKETS; first = end[b++])
-        if (end[b] - first > 1)
-            std::sort(keys.begin() + static_cast<std::ptrdiff_t>(first),
-                      keys.begin() + static_cast<std::ptrdiff_t>(end[b]), before);
-    std::vector<std::size_t>().swap(next);
-    std::vector<std::size_t>().swap(end);
+    radix_sort(keys.data(), keys.data() + keys.size(), 0, before);
 
     map_table::numbers &order = table.order_;
     order.clear();
