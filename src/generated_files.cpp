@@ -100,6 +100,8 @@ bool generated_files::write(const std::string &target, const std::function<void(
     }
     pending_.push_back({target, temporary});
 
+    // The printer hands over large blocks already; a second buffer would only split them.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     stream_sink sink(file);
     text_out out(sink);
     emit(out);

@@ -116,7 +116,7 @@ bool text_out::flush() {
 }
 
 void text_out::drain() {
-    if (used_ != 0 && !failed_ && !sink_.write(buffer_, used_))
+    if (used_ != 0 && !failed_ && !sink_.write(buffer_.get(), used_))
         failed_ = true;
     used_ = 0;
 }
@@ -133,7 +133,7 @@ void text_out::put_line(int tabs, const char *format, std::size_t format_size,
         return;
     if (most <= BUFFER_SIZE) {
         used_ = static_cast<std::size_t>(
-            expand(buffer_ + used_, tabs, format, format_size, args, count) - buffer_);
+            expand(buffer_.get() + used_, tabs, format, format_size, args, count) - buffer_.get());
         return;
     }
     // A line longer than the whole buffer goes to the sink on its own.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -58,8 +59,11 @@ struct format_arg {
 class text_out {
   public:
     static constexpr std::size_t MAX_FIELD_WIDTH = 64;
+    // Bytes collected before they go to the sink in one block. Large, because each write to a
+    // file has a fixed cost that dwarfs copying a few KiB.
+    static constexpr std::size_t BUFFER_SIZE = 256 * 1024;
 
-    explicit text_out(byte_sink &sink) : sink_(sink) {}
+    explicit text_out(byte_sink &sink) : sink_(sink), buffer_(new char[BUFFER_SIZE]) {}
     text_out(const text_out &) = delete;
     text_out &operator=(const text_out &) = delete;
 
@@ -78,9 +82,8 @@ class text_out {
                   std::size_t count);
     void drain();
 
-    static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
     byte_sink &sink_;
-    char buffer_[BUFFER_SIZE];
+    std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool failed_ = false;
 };

@@ -27,15 +27,27 @@ TEST(TextOut, ExpandsTemplates) {
                          "ab\n");
 }
 
-TEST(TextOut, PassesLongOutputThroughInBlocks) {
+TEST(TextOut, PassesOutputLongerThanItsBufferThrough) {
     string_sink sink;
     text_out out(sink);
     const std::string name(200, 'n');
-    for (int i = 0; i < 1000; ++i)
+    const std::size_t lines = 3 * text_out::BUFFER_SIZE / 202;
+    for (std::size_t i = 0; i < lines; ++i)
         out.line(1, "%s", name);
     ASSERT_TRUE(out.flush());
-    ASSERT_EQ(sink.text.size(), 1000u * 202u);
-    EXPECT_EQ(sink.text.substr(202 * 999), "\t" + name + "\n");
+    ASSERT_EQ(sink.text.size(), lines * 202u);
+    EXPECT_EQ(sink.text.substr(202 * (lines - 1)), "\t" + name + "\n");
+}
+
+TEST(TextOut, LineLongerThanTheBufferKeepsItsPlace) {
+    string_sink sink;
+    text_out out(sink);
+    const std::string huge(text_out::BUFFER_SIZE + 10, 'h');
+    out.line(0, "before");
+    out.line(1, "[%s]", huge);
+    out.line(0, "after");
+    ASSERT_TRUE(out.flush());
+    EXPECT_EQ(sink.text, "before\n\t[" + huge + "]\nafter\n");
 }
 
 // Accepts `budget` write calls, then fails every call and counts them.
@@ -56,7 +68,7 @@ TEST(TextOut, FailureIsStickyAndStopsFurtherWrites) {
     failing_sink sink(1);
     text_out out(sink);
     const std::string name(1000, 'x');
-    for (int i = 0; i < 500; ++i) // about eight buffers' worth
+    for (std::size_t i = 0; i < 8 * text_out::BUFFER_SIZE / name.size(); ++i) // 8 buffers' worth
         out.line(0, "%s", name);
     EXPECT_TRUE(out.failed());
     EXPECT_FALSE(out.flush());
