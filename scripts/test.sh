@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole test suite: native tests, the same under ASan+UBSan with a bounded fuzz run,
-# then the Windows build under Wine.
+# a benchmark smoke run, then the Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -19,6 +19,9 @@ ctest --test-dir build-san --output-on-failure
 mkdir -p build-san/fuzz-corpus
 build-san/tests/fuzz/fuzz_map_list -max_total_time="$FUZZ_SECONDS" -max_len=2048 \
   build-san/fuzz-corpus tests/fuzz/corpus 2>&1 | tail -n 3
+
+echo "== benchmark smoke run at 100k names (checks the output; asserts no time)"
+python3 bench/run.py --mapemit build/mapemit --sizes 100000 --pairs 1
 
 echo "== Windows build (MinGW-w64) and tests under Wine"
 bash scripts/windows_tests.sh build-win
