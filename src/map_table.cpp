@@ -19,6 +19,8 @@ bool ends_name(char byte) {
 // Positions and name offsets are 32-bit, which keeps the table small.
 const std::size_t MAX_NAMES = std::numeric_limits<std::uint32_t>::max() - 1;
 const std::size_t MAX_NAME_BYTES = std::numeric_limits<std::uint32_t>::max();
+// Larger lists grow their tables as they go rather than reserve address space for them.
+const std::uint64_t MAX_RESERVED_LIST = std::uint64_t(1) << 30;
 
 } // namespace
 
@@ -65,9 +67,9 @@ bool map_list_reader::finish() {
 }
 
 void map_list_reader::expect(std::uint64_t list_size) {
-    // Room for the worst case up front, so the tables never move while they grow. Memory is
+    // Room for the likely case up front, so the tables seldom move while they grow. Memory is
     // only committed as it is written, so an overestimate costs address space, not RAM.
-    if (list_size < MAX_NAME_BYTES) {
+    if (list_size <= MAX_RESERVED_LIST) {
         table_.names_.reserve(static_cast<std::size_t>(list_size));
         table_.starts_.reserve(static_cast<std::size_t>(list_size / 4 + 2));
     }
@@ -111,6 +113,7 @@ bool read_map_list(const char *path, map_table &table, std::string &error) {
         reader.expect(list_size);
     std::vector<char> block(64 * 1024);
     bool full = false;
+    errno = 0;
     std::size_t got;
     while (!full && (got = std::fread(block.data(), 1, block.size(), list)) != 0)
         full = !reader.feed(block.data(), got);

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "command_line.h"
@@ -18,28 +19,16 @@ int fail(const std::string &message) {
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
-#ifdef SIGPIPE
-    // A closed standard output must be reported like any other write error, not kill the run
-    // before it can remove its temporary files.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
-    const command_line command = parse_command_line(argc, argv);
-    if (command.what == request::help)
-        return print_help(stdout);
-    if (command.what == request::version)
-        return print_version(stdout);
-
+// Generates the four files from the list; returns the exit status.
+int run(const char *list_path) {
     std::string error;
     map_table table;
-    if (!read_map_list(command.list_path, table, error))
+    if (!read_map_list(list_path, table, error))
         return fail(error);
     sort_map_table(table);
     stream_sink error_sink(stderr);
     text_out warnings(error_sink);
-    warn_about_list(table, command.list_path, warnings);
+    warn_about_list(table, list_path, warnings);
 
     stream_sink console_sink(stdout);
     text_out console(console_sink);
@@ -61,4 +50,25 @@ int main(int argc, char **argv) {
     if (!files.commit(error))
         return fail(error);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+#ifdef SIGPIPE
+    // A closed standard output must be reported like any other write error, not kill the run
+    // before it can remove its temporary files.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    const command_line command = parse_command_line(argc, argv);
+    if (command.what == request::help)
+        return print_help(stdout);
+    if (command.what == request::version)
+        return print_version(stdout);
+    try {
+        return run(command.list_path);
+    } catch (const std::bad_alloc &) {
+        // Unwinding out of run() has removed any temporary files by now.
+        return fail("out of memory");
+    }
 }

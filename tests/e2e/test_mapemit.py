@@ -22,6 +22,7 @@ parser.add_argument("--mapemit", required=True)
 parser.add_argument("--emulator", default="")
 parser.add_argument("--golden", required=True)
 parser.add_argument("--example", required=True)
+parser.add_argument("--sanitized", action="store_true")
 ARGS, UNITTEST_ARGS = parser.parse_known_args()
 
 WINDOWS = ARGS.mapemit.lower().endswith(".exe")
@@ -261,6 +262,18 @@ class Failures(Scratch):
 
         self.put_list("names_1000")
         self.check_failure([], re.escape("../") + r"\S+: File too large", preexec_fn=small_disk)
+
+    @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
+    @unittest.skipIf(ARGS.sanitized, "sanitizers reserve more address space than the limit")
+    def test_running_out_of_memory(self):
+        import resource
+
+        def little_memory():
+            resource.setrlimit(resource.RLIMIT_AS, (20 << 20, 20 << 20))
+
+        write(os.path.join(self.maps, "maplist.txt"),
+              b"".join(b"map_n%06d.qc\n" % i for i in range(300000)))
+        self.check_failure([], "out of memory$", preexec_fn=little_memory)
 
     @unittest.skipIf(not LINUX, LINUX_ONLY)
     def test_read_error_on_the_list(self):
