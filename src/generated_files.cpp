@@ -91,14 +91,22 @@ bool generated_files::write(const std::string &target, const std::function<void(
         error = target + ": " + reason(EISDIR);
         return false;
     }
+    // A target that is a link keeps being one: the file it points to is what gets replaced.
+    std::string destination = target;
+    std::error_code link_error;
+    if (fs::is_symlink(target, link_error)) {
+        const fs::path resolved = fs::canonical(target, link_error);
+        if (!link_error)
+            destination = resolved.string();
+    }
     std::string temporary;
     errno = 0;
-    std::FILE *file = create_temporary(target, temporary);
+    std::FILE *file = create_temporary(destination, temporary);
     if (file == nullptr) {
         error = target + ": " + reason(errno != 0 ? errno : EIO);
         return false;
     }
-    pending_.push_back({target, temporary});
+    pending_.push_back({target, destination, temporary});
 
     // The printer hands over large blocks already; a second buffer would only split them.
     std::setvbuf(file, nullptr, _IONBF, 0);
@@ -121,7 +129,7 @@ bool generated_files::commit(std::string &error) {
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         std::error_code rename_error;
         // std::filesystem::rename replaces an existing target on Windows too.
-        fs::rename(pending_[i].temporary, pending_[i].target, rename_error);
+        fs::rename(pending_[i].temporary, pending_[i].destination, rename_error);
         if (rename_error) {
             error = pending_[i].target + ": " + rename_error.message();
             pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));

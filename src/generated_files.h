@@ -10,8 +10,9 @@
 // A set of generated files that replace their targets together, after all are written.
 // Each file is written to a new temporary file beside its target (created exclusively, opened
 // in text mode) and closed before write() returns, so only one is ever open. commit() then
-// renames each over its target. If anything fails, or the set is destroyed uncommitted, the
-// temporary files are removed and the targets keep their old contents.
+// renames each over its target (over the file it points to, if the target is a symbolic link).
+// If anything fails, or the set is destroyed uncommitted, the temporary files are removed and
+// the targets keep their old contents.
 class generated_files {
   public:
     generated_files() = default;
@@ -28,7 +29,8 @@ class generated_files {
 
   private:
     struct pending_file {
-        std::string target;
+        std::string target;      // as given, for messages
+        std::string destination; // what is replaced: the target, or the file it links to
         std::string temporary;
     };
     void discard();

@@ -180,6 +180,18 @@ class Generation(Scratch):
         self.assert_outputs_are("one_name")
         self.assert_clean_tree()
 
+    @unittest.skipIf(WINDOWS, "symbolic links need extra rights on Windows")
+    def test_linked_output_is_written_through_the_link(self):
+        shared = os.path.join(self.root, "shared")
+        os.makedirs(shared)
+        write(os.path.join(shared, "maps.h"), b"old\n")
+        os.symlink(os.path.join(shared, "maps.h"), os.path.join(self.work, "maps.h"))
+        self.put_list("five_names")
+        self.assertEqual(self.run_tool().returncode, 0)
+        self.assertTrue(os.path.islink(os.path.join(self.work, "maps.h")))
+        self.assertEqual(read(os.path.join(shared, "maps.h")), golden("five_names", "maps.h"))
+        self.assertEqual(tree(shared), {"maps.h"})
+
     def test_example_is_up_to_date(self):
         example = os.path.join(self.root, "example")
         shutil.copytree(ARGS.example, example)
