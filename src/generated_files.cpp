@@ -25,19 +25,42 @@ std::string reason(int error_number) {
     return std::strerror(error_number);
 }
 
-// Creates a new file that did not exist before, next to `target`, and opens it for writing
-// in text mode. Returns nullptr with errno set on failure.
-std::FILE *create_temporary(const std::string &target, std::string &temporary) {
+const int NAME_ATTEMPTS = 100;
+
+// A name for a new file beside `target` that is unlikely to exist: ".<name>.<random><ending>".
+std::string sibling_name(const std::string &target, const char *ending) {
     static std::mt19937_64 random(
         std::random_device{}() ^
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    const fs::path target_path(target);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%012llx.tmp",
-                      static_cast<unsigned long long>(random() & 0xffffffffffffULL));
-        temporary =
-            (target_path.parent_path() / ("." + target_path.filename().string() + suffix)).string();
+    const fs::path path(target);
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, ".%012llx%s",
+                  static_cast<unsigned long long>(random() & 0xffffffffffffULL), ending);
+    return (path.parent_path() / ("." + path.filename().string() + suffix)).string();
+}
+
+// Gives the existing file `target` a second name beside it, so it can be put back after
+// being replaced. Returns "" if there is no such file or it cannot be linked.
+std::string link_backup(const std::string &target) {
+    std::error_code error;
+    if (!fs::is_regular_file(target, error))
+        return "";
+    for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+        const std::string backup = sibling_name(target, ".old");
+        fs::create_hard_link(target, backup, error);
+        if (!error)
+            return backup;
+        if (error != std::errc::file_exists)
+            return "";
+    }
+    return "";
+}
+
+// Creates a new file that did not exist before, next to `target`, and opens it for writing
+// in text mode. Returns nullptr with errno set on failure.
+std::FILE *create_temporary(const std::string &target, std::string &temporary) {
+    for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+        temporary = sibling_name(target, ".tmp");
 #ifdef _WIN32
         const int fd = _open(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT,
                              _S_IREAD | _S_IWRITE);
@@ -77,8 +100,11 @@ generated_files::~generated_files() {
 }
 
 void generated_files::discard() {
-    for (const pending_file &file : pending_)
+    for (const pending_file &file : pending_) {
         std::remove(file.temporary.c_str());
+        if (!file.backup.empty())
+            std::remove(file.backup.c_str());
+    }
     pending_.clear();
 }
 
@@ -106,7 +132,7 @@ bool generated_files::write(const std::string &target, const std::function<void(
         error = target + ": " + reason(errno != 0 ? errno : EIO);
         return false;
     }
-    pending_.push_back({target, destination, temporary});
+    pending_.push_back({target, destination, temporary, "", false});
 
     // The printer hands over large blocks already; a second buffer would only split them.
     std::setvbuf(file, nullptr, _IONBF, 0);
@@ -126,17 +152,34 @@ bool generated_files::write(const std::string &target, const std::function<void(
 }
 
 bool generated_files::commit(std::string &error) {
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
+    // Until every target is replaced, the old files stay reachable under a second name, so a
+    // failure part way (say, a file held open on Windows) can put back those already replaced.
+    for (pending_file &file : pending_) {
+        std::error_code status_error;
+        file.existed = fs::exists(file.destination, status_error);
+        file.backup = link_backup(file.destination);
+    }
+    std::size_t replaced = 0;
+    for (; replaced < pending_.size(); ++replaced) {
         std::error_code rename_error;
         // std::filesystem::rename replaces an existing target on Windows too.
-        fs::rename(pending_[i].temporary, pending_[i].destination, rename_error);
+        fs::rename(pending_[replaced].temporary, pending_[replaced].destination, rename_error);
         if (rename_error) {
-            error = pending_[i].target + ": " + rename_error.message();
-            pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
-            discard();
-            return false;
+            error = pending_[replaced].target + ": " + rename_error.message();
+            break;
         }
     }
-    pending_.clear();
-    return true;
+    const bool all_replaced = replaced == pending_.size();
+    if (!all_replaced) {
+        for (std::size_t i = 0; i < replaced; ++i) {
+            const pending_file &file = pending_[i];
+            std::error_code undo_error;
+            if (!file.backup.empty())
+                fs::rename(file.backup, file.destination, undo_error);
+            else if (!file.existed)
+                fs::remove(file.destination, undo_error);
+        }
+    }
+    discard();
+    return all_replaced;
 }

@@ -24,7 +24,8 @@ class generated_files {
     // false with `error` set to "<target>: <reason>".
     bool write(const std::string &target, const std::function<void(text_out &)> &emit,
                std::string &error);
-    // Replaces every target with its written file. On failure returns false with `error` set.
+    // Replaces every target with its written file. On failure returns false with `error` set,
+    // and the targets already replaced get their old contents back.
     bool commit(std::string &error);
 
   private:
@@ -32,6 +33,8 @@ class generated_files {
         std::string target;      // as given, for messages
         std::string destination; // what is replaced: the target, or the file it links to
         std::string temporary;
+        std::string backup;   // while committing: a second name of the old file, if any
+        bool existed = false; // while committing: whether the destination was there before
     };
     void discard();
 

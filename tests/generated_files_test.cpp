@@ -98,6 +98,32 @@ TEST_F(GeneratedFiles, DirectoryInPlaceOfTargetIsRefusedBeforeAnythingIsReplaced
     EXPECT_EQ(listing(), (std::set<std::string>{"one", "two"}));
 }
 
+TEST_F(GeneratedFiles, FailureWhileReplacingPutsBackWhatWasReplaced) {
+    put(at("one"), "old one\n");
+    put(at("three"), "old three\n");
+    std::string error;
+    generated_files files;
+    ASSERT_TRUE(files.write(at("one"), lines("new", "new"), error)) << error;
+    ASSERT_TRUE(files.write(at("two"), lines("new", "new"), error)) << error;
+    ASSERT_TRUE(files.write(at("three"), lines("new", "new"), error)) << error;
+    // Something takes the last target's place after it was written: its rename must fail.
+    fs::remove(at("three"));
+    fs::create_directory(at("three"));
+    EXPECT_FALSE(files.commit(error));
+    EXPECT_EQ(error.rfind(at("three") + ": ", 0), 0u) << error;
+    EXPECT_EQ(slurp(at("one")), "old one\n");
+    EXPECT_EQ(listing(), (std::set<std::string>{"one", "three"})); // "two" was not there before
+}
+
+TEST_F(GeneratedFiles, SuccessfulCommitLeavesNoSecondNames) {
+    put(at("one"), "old one\n");
+    std::string error;
+    generated_files files;
+    ASSERT_TRUE(files.write(at("one"), lines("a", "b"), error)) << error;
+    ASSERT_TRUE(files.commit(error)) << error;
+    EXPECT_EQ(listing(), (std::set<std::string>{"one"}));
+}
+
 TEST_F(GeneratedFiles, UncommittedSetRemovesItsTemporaries) {
     std::string error;
     {
