@@ -69,7 +69,7 @@ class text_out {
 
     template <std::size_t N, typename... Args>
     void line(int tabs, const char (&format)[N], const Args &...args) {
-        const format_arg list[] = {format_arg(args)..., format_arg("")};
+        const format_arg list[] = {format_arg(args)..., format_arg(std::string_view())};
         put_line(tabs, format, N - 1, list, sizeof...(Args));
     }
 
