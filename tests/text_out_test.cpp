@@ -27,6 +27,57 @@ TEST(TextOut, ExpandsTemplates) {
                          "ab\n");
 }
 
+// Conversions before, at and after every offset around eight-byte words, and literal tails of
+// every length up to two words, next to lines that leave stray bytes past their end.
+TEST(TextOut, ConversionsAtEveryOffset) {
+    string_sink sink;
+    text_out out(sink);
+    out.line(0, "%s", "X");
+    out.line(0, "a%s", "X");
+    out.line(0, "abcdef%s", "X");
+    out.line(0, "abcdefg%s", "X");
+    out.line(0, "abcdefgh%s", "X");
+    out.line(0, "abcdefghi%s", "X");
+    out.line(0, "abcdefghijklmno%s", "X");
+    out.line(0, "abcdefghijklmnop%s", "X");
+    out.line(0, "%sa", "X");
+    out.line(0, "%sabcdef", "X");
+    out.line(0, "%sabcdefg", "X");
+    out.line(0, "%sabcdefgh", "X");
+    out.line(0, "%sabcdefghijklmno", "X");
+    out.line(0, "%sabcdefghijklmnop", "X");
+    out.line(0, "ab%scd%sef", "X", "Y");
+    out.line(0, "abcdefgh%sabcdefgh%sabcdefgh", "X", "Y");
+    out.line(0, "%s%s%s", "X", "", "Z");
+    out.line(8, "%64s|", "");
+    out.line(0, "%64s|", "x");
+    out.line(0, "%1s|%2s|%9s|", "x", "x", "123456789");
+    out.line(0, "%i|%i|%i", 0, -7, static_cast<std::int64_t>(9000000000LL));
+    ASSERT_TRUE(out.flush());
+    EXPECT_EQ(sink.text, "X\n"
+                         "aX\n"
+                         "abcdefX\n"
+                         "abcdefgX\n"
+                         "abcdefghX\n"
+                         "abcdefghiX\n"
+                         "abcdefghijklmnoX\n"
+                         "abcdefghijklmnopX\n"
+                         "Xa\n"
+                         "Xabcdef\n"
+                         "Xabcdefg\n"
+                         "Xabcdefgh\n"
+                         "Xabcdefghijklmno\n"
+                         "Xabcdefghijklmnop\n"
+                         "abXcdYef\n"
+                         "abcdefghXabcdefghYabcdefgh\n"
+                         "XZ\n"
+                         "\t\t\t\t\t\t\t\t" +
+                             std::string(64, ' ') + "|\n" + std::string(63, ' ') +
+                             "x|\n"
+                             "x| x|123456789|\n"
+                             "0|-7|9000000000\n");
+}
+
 TEST(TextOut, PassesOutputLongerThanItsBufferThrough) {
     string_sink sink;
     text_out out(sink);
