@@ -10,6 +10,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #include <io.h>
@@ -133,6 +134,14 @@ bool generated_files::write(const std::string &target, const std::function<void(
         return false;
     }
     pending_.push_back({target, destination, temporary, "", false});
+    // Closed on every way out, so that the file can be removed (Windows removes no open file).
+    struct closer {
+        std::FILE *&file;
+        ~closer() {
+            if (file != nullptr)
+                std::fclose(file);
+        }
+    } close_on_exit{file};
 
     // The printer hands over large blocks already; a second buffer would only split them.
     std::setvbuf(file, nullptr, _IONBF, 0);
@@ -142,7 +151,7 @@ bool generated_files::write(const std::string &target, const std::function<void(
     out.flush();
     const bool written = sink.flush();
     errno = 0;
-    const bool closed = std::fclose(file) == 0;
+    const bool closed = std::fclose(std::exchange(file, nullptr)) == 0;
     const int close_errno = errno != 0 ? errno : EIO;
     if (!written || !closed) {
         error = target + ": " + reason(written ? close_errno : sink.error_number());

@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-// Where formatted bytes go. write() returns false on failure; the first failure is kept
-// (with its errno value) so callers can report it once, after the fact.
+// Where formatted bytes go. write() returns false on failure.
 class byte_sink {
   public:
     virtual ~byte_sink() = default;
@@ -26,7 +25,9 @@ class string_sink final : public byte_sink {
     std::string text;
 };
 
-// Writes to a stdio stream, which keeps its own text-mode line translation.
+// Writes to a stdio stream, which keeps its own text-mode line translation. The first failure
+// is kept, with its errno value, so that it can be reported once, after the fact; later writes
+// are refused.
 class stream_sink final : public byte_sink {
   public:
     explicit stream_sink(std::FILE *stream) : stream_(stream) {}
