@@ -1,7 +1,6 @@
 // Line printer for generated text: template expansion, buffering and sticky failure.
 #include "text_out.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <charconv>
@@ -32,6 +31,13 @@ namespace {
 
 const std::size_t NUMBER_SIZE = 20; // digits and sign of any 64-bit number
 
+// Runs of one byte, written whole and then advanced over by the count needed: a fixed-size
+// copy compiles to a few stores, where a loop or memset of a varying count is a call.
+const char TABS[] = "\t\t\t\t\t\t\t\t";
+const char SPACES[] = "                                                                ";
+static_assert(sizeof SPACES - 1 == text_out::MAX_FIELD_WIDTH, "padding comes from SPACES");
+const std::size_t MAX_TABS = sizeof TABS - 1;
+
 // Copies `size` bytes and returns the end. Most pieces of a line are a few bytes long, so short
 // copies are done inline with (possibly overlapping) word moves instead of a call.
 char *copy(char *out, const char *from, std::size_t size) {
@@ -56,117 +62,72 @@ char *copy(char *out, const char *from, std::size_t size) {
     return out + size;
 }
 
-// Slack past the end of each piece of a line that expansion may scribble on: it moves whole
-// words and runs, and lets the next piece overwrite what went past the current one.
-const std::size_t SLACK = 8;
-
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ &&                        \
-    (defined(__GNUC__) || defined(__clang__))
-#define WORD_AT_A_TIME 1
-std::uint64_t load(const char *from) {
-    std::uint64_t word;
-    std::memcpy(&word, from, 8);
-    return word;
-}
-
-void store(char *to, std::uint64_t word) {
-    std::memcpy(to, &word, 8);
-}
-
-// Marks the bytes of `word` that are '%' by their top bit; the lowest mark is always exact.
-std::uint64_t percent_marks(std::uint64_t word) {
-    const std::uint64_t x = word ^ 0x2525252525252525ULL;
-    return (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
-}
-
-std::size_t first_marked(std::uint64_t marks) {
-    return static_cast<std::size_t>(__builtin_ctzll(marks)) / 8;
-}
-#endif
-
-// Copies the literal text at `p`, up to the next '%' or `end`, to `out`; advances both.
-void copy_literal(char *&out, const char *&p, const char *format, const char *end) {
-#ifdef WORD_AT_A_TIME
-    for (;;) {
-        const std::size_t left = static_cast<std::size_t>(end - p);
-        if (left >= 8) {
-            const std::uint64_t word = load(p);
-            const std::uint64_t marks = percent_marks(word);
-            store(out, word);
-            const std::size_t n = marks != 0 ? first_marked(marks) : 8;
-            out += n;
-            p += n;
-            if (marks != 0)
-                return;
-        } else if (left != 0 && end - format >= 8) {
-            // The last few bytes: read the template's last word and shift them down.
-            const std::uint64_t word = load(end - 8) >> (8 * (8 - left));
-            const std::uint64_t marks = percent_marks(word); // zeros shifted in are no '%'
-            store(out, word);
-            const std::size_t n = marks != 0 ? std::min(first_marked(marks), left) : left;
-            out += n;
-            p += n;
-            return;
-        } else {
-            break;
-        }
-    }
-#else
-    (void)format;
-#endif
-    while (p != end && *p != '%')
-        *out++ = *p++;
-}
-
-// Runs of one byte, written whole and then advanced over by the count needed: a fixed-size
-// copy compiles to a few stores, where a loop or memset of a varying count is a call.
-const char TABS[] = "\t\t\t\t\t\t\t\t";
-const char SPACES[] = "                                                                ";
-static_assert(sizeof SPACES - 1 == text_out::MAX_FIELD_WIDTH, "padding comes from SPACES");
-const std::size_t MAX_TABS = sizeof TABS - 1;
-
-// Writes one expanded line at `out`, which has room for it and SLACK bytes per piece more;
-// returns the end.
-char *expand(char *out, int tabs, const char *format, std::size_t format_size,
-             const format_arg *args, std::size_t count) {
+// Writes one line at `out`, which has room for it and for the runs of tabs and spaces written
+// whole; returns the end.
+char *expand(char *out, int tabs, const char *format, const text_out::parsed_template &parts,
+             const format_arg *args) {
     assert(tabs >= 0 && static_cast<std::size_t>(tabs) <= MAX_TABS);
     std::memcpy(out, TABS, MAX_TABS);
     out += tabs;
-    const char *p = format;
-    const char *const end = format + format_size;
-    std::size_t next = 0;
-    for (;;) {
-        copy_literal(out, p, format, end);
-        if (p == end)
-            break;
-
-        std::size_t width = 0;
-        while (*++p >= '0' && *p <= '9')
-            width = width * 10 + static_cast<std::size_t>(*p - '0');
-        assert((*p == 's' || *p == 'i') && next < count && width <= text_out::MAX_FIELD_WIDTH);
-        const format_arg &arg = args[next++];
+    for (std::size_t k = 0; k < parts.conversions; ++k) {
+        const text_out::parsed_template::piece &piece = parts.pieces[k];
+        out = copy(out, format + piece.start, piece.size);
+        const format_arg &arg = args[k];
+        assert(arg.is_number == piece.number);
         char digits[NUMBER_SIZE];
         std::string_view text = arg.text;
-        if (*p++ == 'i') {
-            assert(arg.is_number);
+        if (piece.number)
             text = std::string_view(
                 digits,
                 static_cast<std::size_t>(
                     std::to_chars(digits, digits + sizeof digits, arg.number).ptr - digits));
-        }
-        if (width > text.size()) {
+        if (piece.width > text.size()) {
             std::memcpy(out, SPACES, text_out::MAX_FIELD_WIDTH);
-            out += width - text.size();
+            out += piece.width - text.size();
         }
         out = copy(out, text.data(), text.size());
     }
-    assert(next == count);
-    (void)count;
+    const text_out::parsed_template::piece &tail = parts.pieces[parts.conversions];
+    out = copy(out, format + tail.start, tail.size);
     *out++ = '\n';
     return out;
 }
 
 } // namespace
+
+const text_out::parsed_template &text_out::parsed(const char *format, std::size_t format_size) {
+    // Templates are string literals, so an address names one for the whole run.
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(format));
+    static_assert(TEMPLATE_SLOTS == 64, "the hash below gives six bits");
+    parsed_template &slot = templates_[(address * 0x9E3779B97F4A7C15ULL) >> 58];
+    if (slot.format == format && slot.format_size == format_size)
+        return slot;
+
+    slot = parsed_template();
+    slot.format = format;
+    slot.format_size = format_size;
+    assert(format_size <= 0xffff);
+    std::size_t start = 0;
+    for (std::size_t p = 0; p < format_size; ++p) {
+        if (format[p] != '%')
+            continue;
+        assert(slot.conversions < MAX_CONVERSIONS);
+        parsed_template::piece &piece = slot.pieces[slot.conversions++];
+        piece.start = static_cast<std::uint16_t>(start);
+        piece.size = static_cast<std::uint16_t>(p - start);
+        std::size_t width = 0;
+        while (format[++p] >= '0' && format[p] <= '9')
+            width = width * 10 + static_cast<std::size_t>(format[p] - '0');
+        assert((format[p] == 's' || format[p] == 'i') && width <= MAX_FIELD_WIDTH);
+        piece.width = static_cast<std::uint8_t>(width);
+        piece.number = format[p] == 'i';
+        start = p + 1;
+    }
+    parsed_template::piece &tail = slot.pieces[slot.conversions];
+    tail.start = static_cast<std::uint16_t>(start);
+    tail.size = static_cast<std::uint16_t>(format_size - start);
+    return slot;
+}
 
 bool text_out::flush() {
     drain();
@@ -182,21 +143,23 @@ void text_out::drain() {
 void text_out::put_line(int tabs, const char *format, std::size_t format_size,
                         const format_arg *args, std::size_t count) {
     // An upper bound of the line's length, so it can be expanded straight into the buffer.
-    std::size_t most = MAX_TABS + format_size + 1 + SLACK;
+    std::size_t most = MAX_TABS + format_size + 1;
     for (std::size_t i = 0; i < count; ++i)
-        most += MAX_FIELD_WIDTH + SLACK + (args[i].is_number ? NUMBER_SIZE : args[i].text.size());
+        most += MAX_FIELD_WIDTH + (args[i].is_number ? NUMBER_SIZE : args[i].text.size());
     if (most > BUFFER_SIZE - used_)
         drain();
     if (failed_)
         return;
+    const parsed_template &parts = parsed(format, format_size);
+    assert(parts.conversions == count);
     if (most <= BUFFER_SIZE) {
-        used_ = static_cast<std::size_t>(
-            expand(buffer_.get() + used_, tabs, format, format_size, args, count) - buffer_.get());
+        used_ = static_cast<std::size_t>(expand(buffer_.get() + used_, tabs, format, parts, args) -
+                                         buffer_.get());
         return;
     }
     // A line longer than the whole buffer goes to the sink on its own.
     std::vector<char> line(most);
-    const char *end = expand(line.data(), tabs, format, format_size, args, count);
+    const char *end = expand(line.data(), tabs, format, parts, args);
     if (!sink_.write(line.data(), static_cast<std::size_t>(end - line.data())))
         failed_ = true;
 }

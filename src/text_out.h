@@ -60,11 +60,14 @@ struct format_arg {
 class text_out {
   public:
     static constexpr std::size_t MAX_FIELD_WIDTH = 64;
+    static constexpr std::size_t MAX_CONVERSIONS = 8;
     // Bytes collected before they go to the sink in one block. Large, because each write to a
     // file has a fixed cost that dwarfs copying a few KiB.
     static constexpr std::size_t BUFFER_SIZE = 256 * 1024;
 
-    explicit text_out(byte_sink &sink) : sink_(sink), buffer_(new char[BUFFER_SIZE]) {}
+    explicit text_out(byte_sink &sink)
+        : sink_(sink), buffer_(new char[BUFFER_SIZE]),
+          templates_(new parsed_template[TEMPLATE_SLOTS]) {}
     text_out(const text_out &) = delete;
     text_out &operator=(const text_out &) = delete;
 
@@ -78,13 +81,29 @@ class text_out {
     bool flush();
     bool failed() const { return failed_; }
 
+    // A template taken apart once, so that each line is only copies: the literal run before
+    // each conversion, the conversions, and the literal tail.
+    struct parsed_template {
+        const char *format = nullptr; // the template this is, by address
+        std::size_t format_size = 0;
+        std::size_t conversions = 0;
+        struct piece {
+            std::uint16_t start = 0, size = 0; // the literal run before the conversion
+            std::uint8_t width = 0;
+            bool number = false;
+        } pieces[MAX_CONVERSIONS + 1]; // the last one holds only the tail
+    };
+
   private:
     void put_line(int tabs, const char *format, std::size_t format_size, const format_arg *args,
                   std::size_t count);
+    const parsed_template &parsed(const char *format, std::size_t format_size);
     void drain();
 
+    static constexpr std::size_t TEMPLATE_SLOTS = 64;
     byte_sink &sink_;
     std::unique_ptr<char[]> buffer_;
+    std::unique_ptr<parsed_template[]> templates_; // a small cache, by template address
     std::size_t used_ = 0;
     bool failed_ = false;
 };
