@@ -55,7 +55,8 @@ struct format_arg {
 // Buffers lines and hands them to a sink in large blocks. Every line is:
 // `tabs` tab characters, the template with its conversions filled in order, one line feed.
 // Conversions understood: "%s", "%i", and a field width of at most MAX_FIELD_WIDTH before "s"
-// ("%13s") that pads on the left and never cuts. Templates are string literals.
+// ("%13s") that pads on the left and never cuts. Templates must be string literals: each is
+// taken apart once and remembered by its address.
 // Once the sink fails, further output is dropped (sticky failure).
 class text_out {
   public:
