@@ -1,5 +1,6 @@
 // Generated files: exclusive temporary files in text mode, checked writes, rename on commit.
 #include "generated_files.h"
+#include "interrupt_cleanup.h"
 
 #include <cerrno>
 #include <chrono>
@@ -107,6 +108,7 @@ void generated_files::discard() {
             std::remove(file.backup.c_str());
     }
     pending_.clear();
+    forget_leftovers();
 }
 
 bool generated_files::write(const std::string &target, const std::function<void(text_out &)> &emit,
@@ -134,6 +136,7 @@ bool generated_files::write(const std::string &target, const std::function<void(
         return false;
     }
     pending_.push_back({target, destination, temporary, "", false});
+    remember_leftover(temporary);
     // Closed on every way out, so that the file can be removed (Windows removes no open file).
     struct closer {
         std::FILE *&file;
@@ -161,6 +164,8 @@ bool generated_files::write(const std::string &target, const std::function<void(
 }
 
 bool generated_files::commit(std::string &error) {
+    // An interruption waits until the targets are all replaced or all put back.
+    const signals_held held;
     // Until every target is replaced, the old files stay reachable under a second name, so a
     // failure part way (say, a file held open on Windows) can put back those already replaced.
     for (pending_file &file : pending_) {

@@ -13,6 +13,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 OUTPUTS = ["maps.h", "wp_qclist.qc", "wp_aliases.qc", "wp_list.qc"]
@@ -286,6 +287,30 @@ class Failures(Scratch):
         write(os.path.join(self.maps, "maplist.txt"),
               b"".join(b"map_n%06d.qc\n" % i for i in range(300000)))
         self.check_failure([], "out of memory$", preexec_fn=little_memory)
+
+    @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
+    def test_interrupted_run_leaves_no_temporary_files(self):
+        old = self.make_old_outputs()
+        write(os.path.join(self.maps, "maplist.txt"),
+              b"".join(b"map_n%06d.qc\n" % i for i in range(300000)))
+        read_end, write_end = os.pipe()  # never read: the run stalls on its progress listing
+        try:
+            process = subprocess.Popen([ARGS.mapemit], cwd=self.maps, stdout=write_end,
+                                       stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+            deadline = time.monotonic() + 30
+            while time.monotonic() < deadline:
+                if len([n for n in os.listdir(self.work) if n.endswith(".tmp")]) == 2:
+                    break
+                time.sleep(0.01)
+            self.assertEqual(len([n for n in os.listdir(self.work) if n.endswith(".tmp")]), 2)
+            process.send_signal(signal.SIGINT)
+            process.communicate(timeout=30)
+        finally:
+            os.close(read_end)
+            os.close(write_end)
+        self.assertEqual(process.returncode, -signal.SIGINT)
+        self.assertEqual(self.outputs(), old)
+        self.assert_clean_tree()
 
     @unittest.skipIf(not LINUX, LINUX_ONLY)
     def test_read_error_on_the_list(self):
