@@ -62,37 +62,6 @@ char *copy(char *out, const char *from, std::size_t size) {
     return out + size;
 }
 
-// Writes one line at `out`, which has room for it and for the runs of tabs and spaces written
-// whole; returns the end.
-char *expand(char *out, int tabs, const char *format, const text_out::parsed_template &parts,
-             const format_arg *args) {
-    assert(tabs >= 0 && static_cast<std::size_t>(tabs) <= MAX_TABS);
-    std::memcpy(out, TABS, MAX_TABS);
-    out += tabs;
-    for (std::size_t k = 0; k < parts.conversions; ++k) {
-        const text_out::parsed_template::piece &piece = parts.pieces[k];
-        out = copy(out, format + piece.start, piece.size);
-        const format_arg &arg = args[k];
-        assert(arg.is_number == piece.number);
-        char digits[NUMBER_SIZE];
-        std::string_view text = arg.text;
-        if (piece.number)
-            text = std::string_view(
-                digits,
-                static_cast<std::size_t>(
-                    std::to_chars(digits, digits + sizeof digits, arg.number).ptr - digits));
-        if (piece.width > text.size()) {
-            std::memcpy(out, SPACES, text_out::MAX_FIELD_WIDTH);
-            out += piece.width - text.size();
-        }
-        out = copy(out, text.data(), text.size());
-    }
-    const text_out::parsed_template::piece &tail = parts.pieces[parts.conversions];
-    out = copy(out, format + tail.start, tail.size);
-    *out++ = '\n';
-    return out;
-}
-
 } // namespace
 
 const text_out::parsed_template &text_out::parsed(const char *format, std::size_t format_size) {
@@ -127,6 +96,37 @@ const text_out::parsed_template &text_out::parsed(const char *format, std::size_
     tail.start = static_cast<std::uint16_t>(start);
     tail.size = static_cast<std::uint16_t>(format_size - start);
     return slot;
+}
+
+// Writes one line at `out`, which has room for it and for the runs of tabs and spaces written
+// whole; returns the end.
+char *text_out::expand(char *out, int tabs, const char *format, const parsed_template &parts,
+                       const format_arg *args) {
+    assert(tabs >= 0 && static_cast<std::size_t>(tabs) <= MAX_TABS);
+    std::memcpy(out, TABS, MAX_TABS);
+    out += tabs;
+    for (std::size_t k = 0; k < parts.conversions; ++k) {
+        const parsed_template::piece &piece = parts.pieces[k];
+        out = copy(out, format + piece.start, piece.size);
+        const format_arg &arg = args[k];
+        assert(arg.is_number == piece.number);
+        char digits[NUMBER_SIZE];
+        std::string_view text = arg.text;
+        if (piece.number)
+            text = std::string_view(
+                digits,
+                static_cast<std::size_t>(
+                    std::to_chars(digits, digits + sizeof digits, arg.number).ptr - digits));
+        if (piece.width > text.size()) {
+            std::memcpy(out, SPACES, MAX_FIELD_WIDTH);
+            out += piece.width - text.size();
+        }
+        out = copy(out, text.data(), text.size());
+    }
+    const parsed_template::piece &tail = parts.pieces[parts.conversions];
+    out = copy(out, format + tail.start, tail.size);
+    *out++ = '\n';
+    return out;
 }
 
 bool text_out::flush() {

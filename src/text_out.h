@@ -82,6 +82,7 @@ class text_out {
     bool flush();
     bool failed() const { return failed_; }
 
+  private:
     // A template taken apart once, so that each line is only copies: the literal run before
     // each conversion, the conversions, and the literal tail.
     struct parsed_template {
@@ -95,10 +96,11 @@ class text_out {
         } pieces[MAX_CONVERSIONS + 1]; // the last one holds only the tail
     };
 
-  private:
     void put_line(int tabs, const char *format, std::size_t format_size, const format_arg *args,
                   std::size_t count);
     const parsed_template &parsed(const char *format, std::size_t format_size);
+    static char *expand(char *out, int tabs, const char *format, const parsed_template &parts,
+                        const format_arg *args);
     void drain();
 
     static constexpr std::size_t TEMPLATE_SLOTS = 64;
