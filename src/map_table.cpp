@@ -32,6 +32,17 @@ std::uint32_t map_table::line(std::size_t position) const {
     return index + 1 - static_cast<std::uint32_t>(earlier - continued_.begin());
 }
 
+std::vector<std::uint32_t> map_table::split_lines() const {
+    // The j-th continued read, at list index i, is on line i + 1 - (j + 1).
+    std::vector<std::uint32_t> lines;
+    for (std::size_t j = 0; j < continued_.size(); ++j) {
+        const auto line = static_cast<std::uint32_t>(continued_[j] - j);
+        if (lines.empty() || lines.back() != line)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
 bool map_list_reader::feed(const char *data, std::size_t size) {
     while (size != 0) {
         const std::size_t room = LIST_READ_SIZE - used_;
@@ -87,13 +98,8 @@ bool map_list_reader::add_piece(const char *piece, std::size_t size, bool ends_l
         table_.names_.append(name, length);
     }
     table_.starts_.push_back(static_cast<std::uint32_t>(table_.names_.size()));
-    if (mid_line_) {
-        const auto index = static_cast<std::uint32_t>(table_.count() - 1);
-        table_.continued_.push_back(index);
-        const auto line = static_cast<std::uint32_t>(index + 1 - table_.continued_.size());
-        if (table_.split_lines_.empty() || table_.split_lines_.back() != line)
-            table_.split_lines_.push_back(line);
-    }
+    if (mid_line_)
+        table_.continued_.push_back(static_cast<std::uint32_t>(table_.count() - 1));
     mid_line_ = !ends_line;
     return true;
 }

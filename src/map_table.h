@@ -29,7 +29,7 @@ class map_table {
     // 1-based physical line of the list that the name at a position came from.
     std::uint32_t line(std::size_t position) const;
     // Lines of the list longer than one read, so that they gave more than one name.
-    const std::vector<std::uint32_t> &split_lines() const { return split_lines_; }
+    std::vector<std::uint32_t> split_lines() const;
 
   private:
     friend class map_list_reader;
@@ -48,7 +48,6 @@ class map_table {
     numbers order_;     // once sorted: the list index of the name at each position
     // List indexes of the reads that went on with the line of the read before (long lines).
     std::vector<std::uint32_t> continued_;
-    std::vector<std::uint32_t> split_lines_; // lines that gave more than one name, ascending
 };
 
 // Turns the bytes of a map list, given in pieces of any size, into names:
