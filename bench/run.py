@@ -11,6 +11,10 @@ resident memory, and checks that the output hashes match bench/expected.sha256.
   python3 bench/run.py --mapemit build/mapemit                 # 800, 100k and 1M names
   python3 bench/run.py --mapemit build/mapemit --sizes 100000 --pairs 3
   python3 bench/run.py --mapemit build/mapemit --record        # rewrite expected.sha256
+  python3 bench/run.py --mapemit build/mapemit --baseline other/mapemit --sizes 1000000
+
+With --baseline, the floor is another build of mapemit instead: pair by pair, the ratio is
+mapemit's time over the baseline's, printed as the median with its minimum and maximum.
 """
 
 import argparse
@@ -83,6 +87,7 @@ def main():
     parser.add_argument("--sizes", default="800,100000,1000000")
     parser.add_argument("--pairs", type=int, default=5)
     parser.add_argument("--record", action="store_true")
+    parser.add_argument("--baseline", help="another mapemit binary to time against")
     args = parser.parse_args()
     mapemit = os.path.abspath(args.mapemit)
     expected = load_expected()
@@ -116,25 +121,32 @@ def main():
                 shutil.copy(os.path.join(work, name), os.path.join(floor_dir, "ref_" + name))
             floor = "cat maps/maplist.txt > /dev/null && " + " && ".join(
                 "cat ../floor/ref_%s > %s" % (name, name) for name in OUTPUTS)
+            floor_cwd = work
+            if args.baseline:
+                floor, floor_cwd = [os.path.abspath(args.baseline)], maps
 
             ours, cats, ratios, peak = [], [], [], 0.0
             for _ in range(args.pairs):
                 os.sync()
                 seconds, rss, _ = timed([mapemit], maps)
                 os.sync()
-                floor_seconds, _, _ = timed(floor, work)
+                floor_seconds, _, floor_status = timed(floor, floor_cwd)
+                if floor_status != 0:
+                    sys.exit("the floor command failed with status %d" % floor_status)
                 ours.append(seconds)
                 cats.append(floor_seconds)
                 ratios.append(seconds / floor_seconds)
                 peak = max(peak, rss)
             rows.append((n, statistics.median(ours), statistics.median(cats),
-                         statistics.median(ratios), peak))
+                         statistics.median(ratios), min(ratios), max(ratios), peak))
             shutil.rmtree(os.path.join(root, str(n)))
 
-        print("| names | mapemit (s) | floor (s) | ratio | peak RSS (MiB) |")
-        print("| ---: | ---: | ---: | ---: | ---: |")
-        for n, ours, cats, ratio, peak in rows:
-            print("| %d | %.3f | %.3f | %.2f | %.1f |" % (n, ours, cats, ratio, peak))
+        other = "baseline" if args.baseline else "floor"
+        print("| names | mapemit (s) | %s (s) | ratio | min | max | peak RSS (MiB) |" % other)
+        print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
+        for n, ours, cats, ratio, low, high, peak in rows:
+            print("| %d | %.3f | %.3f | %.2f | %.2f | %.2f | %.1f |"
+                  % (n, ours, cats, ratio, low, high, peak))
         by_n = {row[0]: row[1] for row in rows}
         if 100000 in by_n and 1000000 in by_n:
             print("1M / 100k time: %.1fx (10x is linear, 12x is n log n)"

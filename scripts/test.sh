@@ -7,12 +7,12 @@ bash scripts/setup.sh
 FUZZ_SECONDS=${FUZZ_SECONDS:-60}
 
 echo "== native build and tests"
-cmake -S . -B build -G Ninja -DMAPEMIT_TESTS=ON
+cmake -S . -B build -G Ninja -DMAPEMIT_TESTS=ON -DMAPEMIT_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure
 
 echo "== sanitized build (clang, ASan + UBSan) and tests, then ${FUZZ_SECONDS}s of fuzzing"
-CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAPEMIT_TESTS=ON \
+CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAPEMIT_TESTS=ON -DMAPEMIT_WERROR=ON \
   -DMAPEMIT_SANITIZE=ON -DMAPEMIT_FUZZ=ON
 cmake --build build-san
 ctest --test-dir build-san --output-on-failure

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-win}
 
-cmake -S . -B "$BUILD" -G Ninja -DMAPEMIT_TESTS=ON -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
+cmake -S . -B "$BUILD" -G Ninja -DMAPEMIT_TESTS=ON -DMAPEMIT_WERROR=ON -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
 cmake --build "$BUILD"
 
 export WINEDEBUG=-all WINEPREFIX="$PWD/$BUILD/wineprefix" WINEDLLOVERRIDES="mscoree,mshtml="

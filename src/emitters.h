@@ -19,10 +19,24 @@ constexpr std::size_t LISTING_THREE_COLUMN_MAX = 128;
 
 // "maps.h": one preprocessor symbol MAP_<name> per map, under an include guard.
 void emit_header(const map_table &table, text_out &out);
-// "wp_qclist.qc": include lines, WP_DoLoad and MapHasWaypoints. Also prints the progress
-// listing (a banner, then "map: <name>" per map) to `console`.
-void emit_loader(const map_table &table, text_out &out, text_out &console);
+// "wp_qclist.qc": include lines, WP_DoLoad and MapHasWaypoints.
+void emit_loader(const map_table &table, text_out &out);
 // "wp_aliases.qc": one function per group of up to 16 maps, then the dispatcher map_aliases.
 void emit_aliases(const map_table &table, text_out &out);
 // "wp_list.qc": Sprintmaps, printing the maps in three or four columns.
 void emit_listing(const map_table &table, text_out &out);
+
+// The progress listing for the console: a banner, then "map: <name>" per map.
+void emit_progress(const map_table &table, text_out &console);
+
+// The generated files in the order they are written, each with its emitter.
+struct generated_file {
+    const char *path;
+    void (*emit)(const map_table &table, text_out &out);
+};
+constexpr generated_file GENERATED_FILES[] = {
+    {MAP_HEADER_PATH, emit_header},
+    {LOADER_SOURCE_PATH, emit_loader},
+    {ALIAS_SOURCE_PATH, emit_aliases},
+    {LISTING_SOURCE_PATH, emit_listing},
+};

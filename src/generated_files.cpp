@@ -129,10 +129,11 @@ bool generated_files::write(const std::string &target, const std::function<void(
             destination = resolved.string();
     }
     std::string temporary;
-    errno = 0;
-    std::FILE *file = create_temporary(destination, temporary);
-    if (file == nullptr) {
-        error = target + ": " + reason(errno != 0 ? errno : EIO);
+    std::FILE *file = nullptr;
+    const int create_error =
+        errno_of([&] { return (file = create_temporary(destination, temporary)) != nullptr; });
+    if (create_error != 0) {
+        error = target + ": " + reason(create_error);
         return false;
     }
     pending_.push_back({target, destination, temporary, "", false});
@@ -146,18 +147,15 @@ bool generated_files::write(const std::string &target, const std::function<void(
         }
     } close_on_exit{file};
 
-    // The printer hands over large blocks already; a second buffer would only split them.
-    std::setvbuf(file, nullptr, _IONBF, 0);
     stream_sink sink(file);
     text_out out(sink);
     emit(out);
     out.flush();
     const bool written = sink.flush();
-    errno = 0;
-    const bool closed = std::fclose(std::exchange(file, nullptr)) == 0;
-    const int close_errno = errno != 0 ? errno : EIO;
-    if (!written || !closed) {
-        error = target + ": " + reason(written ? close_errno : sink.error_number());
+    const int close_error =
+        errno_of([&] { return std::fclose(std::exchange(file, nullptr)) == 0; });
+    if (!written || close_error != 0) {
+        error = target + ": " + reason(written ? close_error : sink.error_number());
         return false;
     }
     return true;

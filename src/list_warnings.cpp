@@ -22,21 +22,8 @@ bool is_identifier_byte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// is_identifier_byte for every byte value, looked up: this runs over every byte of every name.
-struct identifier_bytes {
-    identifier_bytes() {
-        for (int c = 0; c < 256; ++c)
-            allowed[c] = is_identifier_byte(static_cast<char>(c));
-    }
-    bool allowed[256];
-};
-
 bool is_identifier_text(std::string_view text) {
-    static const identifier_bytes bytes;
-    bool all = true;
-    for (const char c : text)
-        all &= bytes.allowed[static_cast<unsigned char>(c)];
-    return all;
+    return std::all_of(text.begin(), text.end(), [](char c) { return is_identifier_byte(c); });
 }
 
 std::string shown_byte(char c) {
@@ -82,20 +69,20 @@ void warn_about_list(const map_table &table, const std::string &list_path, text_
         const std::string_view name = table.name(w.position);
         switch (w.kind) {
         case SPLIT_LINE:
-            out.line(0, "%sline is longer than %i characters and is read as several map names",
+            out.line(0, FMT("%sline is longer than %i characters and is read as several map names"),
                      where, static_cast<int>(LIST_READ_SIZE - 1));
             break;
         case EMPTY_NAME:
-            out.line(0, "%sline gives an empty map name", where);
+            out.line(0, FMT("%sline gives an empty map name"), where);
             break;
         case BAD_CHARACTER: {
             const char bad = *std::find_if_not(name.begin(), name.end(), is_identifier_byte);
-            out.line(0, "%smap name '%s' has %s, which cannot appear in a QuakeC identifier", where,
-                     name, shown_byte(bad));
+            out.line(0, FMT("%smap name '%s' has %s, which cannot appear in a QuakeC identifier"),
+                     where, name, shown_byte(bad));
             break;
         }
         case DUPLICATE_NAME:
-            out.line(0, "%smap name '%s' is already given by line %i", where, name,
+            out.line(0, FMT("%smap name '%s' is already given by line %i"), where, name,
                      static_cast<std::int64_t>(w.earlier_line));
             break;
         }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "list_reader.h"
 #include "map_table.h"
 #include "text_out.h"
 

@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "emitters.h"
 #include "generated_files.h"
+#include "list_reader.h"
 #include "list_warnings.h"
 #include "map_table.h"
 #include "text_out.h"
@@ -30,23 +31,21 @@ int run(const char *list_path) {
     text_out warnings(error_sink);
     warn_about_list(table, list_path, warnings);
 
-    stream_sink console_sink(stdout);
-    text_out console(console_sink);
     generated_files files;
-    if (!files.write(
-            MAP_HEADER_PATH, [&](text_out &out) { emit_header(table, out); }, error))
-        return fail(error);
-    if (!files.write(
-            LOADER_SOURCE_PATH, [&](text_out &out) { emit_loader(table, out, console); }, error))
-        return fail(error);
-    if (!console.flush() || !console_sink.flush())
-        return fail(std::string("standard output: ") + std::strerror(console_sink.error_number()));
-    if (!files.write(
-            ALIAS_SOURCE_PATH, [&](text_out &out) { emit_aliases(table, out); }, error))
-        return fail(error);
-    if (!files.write(
-            LISTING_SOURCE_PATH, [&](text_out &out) { emit_listing(table, out); }, error))
-        return fail(error);
+    for (const generated_file &file : GENERATED_FILES) {
+        // The progress listing comes once the header is written, before the loader source.
+        if (file.emit == emit_loader) {
+            stream_sink console_sink(stdout);
+            text_out console(console_sink);
+            emit_progress(table, console);
+            if (!console.flush() || !console_sink.flush())
+                return fail(std::string("standard output: ") +
+                            std::strerror(console_sink.error_number()));
+        }
+        if (!files.write(
+                file.path, [&](text_out &out) { file.emit(table, out); }, error))
+            return fail(error);
+    }
     if (!files.commit(error))
         return fail(error);
     return 0;

@@ -2,6 +2,7 @@
 // of every generated file, of the progress listing (stdout.txt) and of the warnings
 // (stderr.txt, for a list named maplist.txt).
 #include "emitters.h"
+#include "list_reader.h"
 #include "list_warnings.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,8 @@ TEST(Golden, EveryEmitterMatchesItsExpectedFile) {
             console_out(console), aliases_out(aliases), listing_out(listing);
         warn_about_list(table, "maplist.txt", warnings_out);
         emit_header(table, header_out);
-        emit_loader(table, loader_out, console_out);
+        emit_progress(table, console_out);
+        emit_loader(table, loader_out);
         emit_aliases(table, aliases_out);
         emit_listing(table, listing_out);
         for (text_out *out :

@@ -48,8 +48,8 @@ class GeneratedFiles : public testing::Test {
     }
     static std::function<void(text_out &)> lines(const std::string &a, const std::string &b) {
         return [a, b](text_out &out) {
-            out.line(0, "%s", a);
-            out.line(1, "%s", b);
+            out.line(0, FMT("%s"), a);
+            out.line(1, FMT("%s"), b);
         };
     }
 

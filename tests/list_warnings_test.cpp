@@ -1,4 +1,5 @@
 // Tests for the list warnings: which lines are named, and that clean lines give none.
+#include "list_reader.h"
 #include "list_warnings.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Tests for the map list reader and the sort.
+#include "list_reader.h"
 #include "map_table.h"
 
 #include <gtest/gtest.h>

@@ -10,13 +10,13 @@ namespace {
 TEST(TextOut, ExpandsTemplates) {
     string_sink sink;
     text_out out(sink);
-    out.line(0, "");
-    out.line(2, "map_%s();", "dm4");
-    out.line(1, R"(stuffcmd("alias %s \"cmd %s\"\n");)", "e1m1", "e1m1");
-    out.line(0, "void() map_aliases_%i =", 12);
-    out.line(0, "[%13s|%9s]", "dm4", "");
-    out.line(0, "[%9s]", "twelve_chars");
-    out.line(0, "%s%s", std::string("a"), std::string_view("b"));
+    out.line(0, FMT(""));
+    out.line(2, FMT("map_%s();"), "dm4");
+    out.line(1, FMT(R"(stuffcmd("alias %s \"cmd %s\"\n");)"), "e1m1", "e1m1");
+    out.line(0, FMT("void() map_aliases_%i ="), 12);
+    out.line(0, FMT("[%13s|%9s]"), "dm4", "");
+    out.line(0, FMT("[%9s]"), "twelve_chars");
+    out.line(0, FMT("%s%s"), std::string("a"), std::string_view("b"));
     ASSERT_TRUE(out.flush());
     EXPECT_EQ(sink.text, "\n"
                          "\t\tmap_dm4();\n"
@@ -32,27 +32,27 @@ TEST(TextOut, ExpandsTemplates) {
 TEST(TextOut, ConversionsAtEveryOffset) {
     string_sink sink;
     text_out out(sink);
-    out.line(0, "%s", "X");
-    out.line(0, "a%s", "X");
-    out.line(0, "abcdef%s", "X");
-    out.line(0, "abcdefg%s", "X");
-    out.line(0, "abcdefgh%s", "X");
-    out.line(0, "abcdefghi%s", "X");
-    out.line(0, "abcdefghijklmno%s", "X");
-    out.line(0, "abcdefghijklmnop%s", "X");
-    out.line(0, "%sa", "X");
-    out.line(0, "%sabcdef", "X");
-    out.line(0, "%sabcdefg", "X");
-    out.line(0, "%sabcdefgh", "X");
-    out.line(0, "%sabcdefghijklmno", "X");
-    out.line(0, "%sabcdefghijklmnop", "X");
-    out.line(0, "ab%scd%sef", "X", "Y");
-    out.line(0, "abcdefgh%sabcdefgh%sabcdefgh", "X", "Y");
-    out.line(0, "%s%s%s", "X", "", "Z");
-    out.line(8, "%64s|", "");
-    out.line(0, "%64s|", "x");
-    out.line(0, "%1s|%2s|%9s|", "x", "x", "123456789");
-    out.line(0, "%i|%i|%i", 0, -7, static_cast<std::int64_t>(9000000000LL));
+    out.line(0, FMT("%s"), "X");
+    out.line(0, FMT("a%s"), "X");
+    out.line(0, FMT("abcdef%s"), "X");
+    out.line(0, FMT("abcdefg%s"), "X");
+    out.line(0, FMT("abcdefgh%s"), "X");
+    out.line(0, FMT("abcdefghi%s"), "X");
+    out.line(0, FMT("abcdefghijklmno%s"), "X");
+    out.line(0, FMT("abcdefghijklmnop%s"), "X");
+    out.line(0, FMT("%sa"), "X");
+    out.line(0, FMT("%sabcdef"), "X");
+    out.line(0, FMT("%sabcdefg"), "X");
+    out.line(0, FMT("%sabcdefgh"), "X");
+    out.line(0, FMT("%sabcdefghijklmno"), "X");
+    out.line(0, FMT("%sabcdefghijklmnop"), "X");
+    out.line(0, FMT("ab%scd%sef"), "X", "Y");
+    out.line(0, FMT("abcdefgh%sabcdefgh%sabcdefgh"), "X", "Y");
+    out.line(0, FMT("%s%s%s"), "X", "", "Z");
+    out.line(8, FMT("%64s|"), "");
+    out.line(0, FMT("%64s|"), "x");
+    out.line(0, FMT("%1s|%2s|%9s|"), "x", "x", "123456789");
+    out.line(0, FMT("%i|%i|%i"), 0, -7, 9000000000LL);
     ASSERT_TRUE(out.flush());
     EXPECT_EQ(sink.text, "X\n"
                          "aX\n"
@@ -84,7 +84,7 @@ TEST(TextOut, PassesOutputLongerThanItsBufferThrough) {
     const std::string name(200, 'n');
     const std::size_t lines = 3 * text_out::BUFFER_SIZE / 202;
     for (std::size_t i = 0; i < lines; ++i)
-        out.line(1, "%s", name);
+        out.line(1, FMT("%s"), name);
     ASSERT_TRUE(out.flush());
     ASSERT_EQ(sink.text.size(), lines * 202u);
     EXPECT_EQ(sink.text.substr(202 * (lines - 1)), "\t" + name + "\n");
@@ -94,9 +94,9 @@ TEST(TextOut, LineLongerThanTheBufferKeepsItsPlace) {
     string_sink sink;
     text_out out(sink);
     const std::string huge(text_out::BUFFER_SIZE + 10, 'h');
-    out.line(0, "before");
-    out.line(1, "[%s]", huge);
-    out.line(0, "after");
+    out.line(0, FMT("before"));
+    out.line(1, FMT("[%s]"), huge);
+    out.line(0, FMT("after"));
     ASSERT_TRUE(out.flush());
     EXPECT_EQ(sink.text, "before\n\t[" + huge + "]\nafter\n");
 }
@@ -120,7 +120,7 @@ TEST(TextOut, FailureIsStickyAndStopsFurtherWrites) {
     text_out out(sink);
     const std::string name(1000, 'x');
     for (std::size_t i = 0; i < 8 * text_out::BUFFER_SIZE / name.size(); ++i) // 8 buffers' worth
-        out.line(0, "%s", name);
+        out.line(0, FMT("%s"), name);
     EXPECT_TRUE(out.failed());
     EXPECT_FALSE(out.flush());
     EXPECT_EQ(sink.calls, 2);

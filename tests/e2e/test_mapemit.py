@@ -293,16 +293,17 @@ class Failures(Scratch):
         old = self.make_old_outputs()
         write(os.path.join(self.maps, "maplist.txt"),
               b"".join(b"map_n%06d.qc\n" % i for i in range(300000)))
-        read_end, write_end = os.pipe()  # never read: the run stalls on its progress listing
+        # Never read: the run stalls on its progress listing, which comes once maps.h is written.
+        read_end, write_end = os.pipe()
         try:
             process = subprocess.Popen([ARGS.mapemit], cwd=self.maps, stdout=write_end,
                                        stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
             deadline = time.monotonic() + 30
             while time.monotonic() < deadline:
-                if len([n for n in os.listdir(self.work) if n.endswith(".tmp")]) == 2:
+                if len([n for n in os.listdir(self.work) if n.endswith(".tmp")]) == 1:
                     break
                 time.sleep(0.01)
-            self.assertEqual(len([n for n in os.listdir(self.work) if n.endswith(".tmp")]), 2)
+            self.assertEqual(len([n for n in os.listdir(self.work) if n.endswith(".tmp")]), 1)
             process.send_signal(signal.SIGINT)
             process.communicate(timeout=30)
         finally:

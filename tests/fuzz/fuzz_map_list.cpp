@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as a map list, through the reader, the sort, the warnings and all
 // four emitters, in memory. Aborts when an invariant of the table breaks.
 #include "emitters.h"
+#include "list_reader.h"
 #include "list_warnings.h"
 
 #include <cstdint>
@@ -62,10 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     string_sink sink;
     text_out out(sink);
     warn_about_list(table, "maplist.txt", out);
-    emit_header(table, out);
-    emit_loader(table, out, out);
-    emit_aliases(table, out);
-    emit_listing(table, out);
+    emit_progress(table, out);
+    for (const generated_file &file : GENERATED_FILES)
+        file.emit(table, out);
     check(out.flush(), "in-memory output never fails");
     return 0;
 }
