@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Runs what mapemit generates in a real Quake engine: the DarkPlaces dedicated server.
+
+For each case it lays out a small host mod (host.qc, one waypoint file per map whose loader
+prints a marker, and checks that call every generated function at world spawn), runs mapemit
+and fteqcc, and starts the server on a hand-made one-room map under several names, listed and
+not. The server's console must then show exactly what the listing rules give. Nothing leaves
+the machine: the server is private (sv_public 0) and bound to loopback addresses.
+Exits 77 (reported as skipped) only when the server is not installed.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SKIP = 77
+SERVER = "/usr/games/darkplaces-server"
+HEADING = b"\xF3\xF5\xF0\xF0\xEF\xF2\xF4\xE5\xE4 \xED\xE1\xF0\xF3".decode("latin-1")
+UNLISTED = "nowhere"
+
+parser = argparse.ArgumentParser()
+parser.add_argument("--mapemit", required=True)
+parser.add_argument("--example", required=True)
+ARGS, UNITTEST_ARGS = parser.parse_known_args()
+
+
+def one_room_bsp():
+    """A Quake BSP (version 29): one plane, one node between a solid and an empty leaf, one
+    clipnode for the larger hulls, model 0 over both leaves, and the entities the server
+    spawns. Textures, faces, visibility and lighting are empty."""
+    entities = (b'{\n"classname" "worldspawn"\n}\n'
+                b'{\n"classname" "info_player_start"\n"origin" "0 0 32"\n}\n\0')
+    planes = struct.pack("<4fi", 0, 0, 1, 0, 2)
+    nodes = struct.pack("<i2h3h3h2H", 0, -2, -1, -512, -512, -512, 512, 512, 512, 0, 0)
+    clipnodes = struct.pack("<i2h", 0, -1, -2)
+    leafs = (struct.pack("<ii3h3h2H4B", -2, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)
+             + struct.pack("<ii3h3h2H4B", -1, -1, -512, -512, -512, 512, 512, 512, 0, 0,
+                           0, 0, 0, 0))
+    models = struct.pack("<9f4iiii", -512, -512, -512, 512, 512, 512, 0, 0, 0,
+                         0, 0, 0, 0, 1, 0, 0)
+    # entities, planes, textures, vertexes, visibility, nodes, texinfo, faces, lighting,
+    # clipnodes, leafs, marksurfaces, edges, surfedges, models
+    lumps = [entities, planes, b"", b"", b"", nodes, b"", b"", b"", clipnodes, leafs, b"", b"",
+             b"", models]
+    header_size = 4 + 8 * len(lumps)
+    header, body = struct.pack("<i", 29), b""
+    for lump in lumps:
+        header += struct.pack("<ii", header_size + len(body), len(lump))
+        body += lump + b"\0" * (-len(lump) % 4)
+    return header + body
+
+
+def listed_names(list_path):
+    """The names a list gives, in list order, for lists of plain "map_<name>.qc" lines."""
+    with open(list_path) as f:
+        return [line.rstrip("\n")[4:].split(".")[0] for line in f]
+
+
+def expected_rows(names):
+    """Sprintmaps' rows: 3 columns of 13 up to 128 maps, else 4 of 9, column by column."""
+    columns, width = (3, 13) if len(names) <= 128 else (4, 9)
+    rows = (len(names) + columns - 1) // columns
+    cell = lambda p: names[p] if p < len(names) else ""
+    return [" ".join("%*s" % (width, cell(q + c * rows)) for c in range(columns))
+            for q in range(rows)]
+
+
+def case_source(names, probes):
+    """Host code that runs every generated function at world spawn and prints the results."""
+    groups = (len(names) + 15) // 16
+    ifdefs = "".join('#ifdef MAP_%s\n\tprint("T|ifdef|%s\\n");\n#endif\n' % (p, p)
+                     for p in probes if p)
+    has = "".join('\tprint("T|has|%s|", MapHasWaypoints("%s"), "\\n");\n' % (p, p)
+                  for p in probes)
+    return ('#include "maps.h"\n\nvoid() worldspawn =\n{\n'
+            '\tlocal entity player;\n\tlocal float g, r;\n'
+            '\tprint("T|begin|", mapname, "\\n");\n\tWP_DoLoad();\n\tprint("T|loaded\\n");\n'
+            + has + ifdefs +
+            '\tplayer = spawn();\n\tself = player;\n\tprint("T|player|", etos(player), "\\n");\n'
+            '\tSprintmaps();\n'
+            '\tfor (g = 0; g <= %d; g = g + 1)\n\t{\n'
+            '\t\tr = map_aliases(g);\n\t\tprint("T|group|", ftos(g), "|", ftos(r), "\\n");\n'
+            '\t}\n\tprint("T|end\\n");\n};\n' % (groups + 1))
+
+
+def expected_lines(names, probes, start, player):
+    ordered = sorted(names, key=lambda n: n.encode())
+    lines = ["T|begin|" + start]
+    lines += ["T|load|" + start] if start in names else []
+    lines.append("T|loaded")
+    lines += ["T|has|%s|%s" % (p, p if p in names else "") for p in probes]
+    lines += ["T|ifdef|" + p for p in probes if p in names]
+    lines.append("T|player|" + player)
+    sprint = "T|sprint|%s|2|" % player
+    lines.append(sprint + HEADING + ":")
+    lines += [sprint + row for row in expected_rows(ordered)]
+    groups = (len(names) + 15) // 16
+    for g in range(groups + 2):
+        if 1 <= g <= groups:
+            lines += ['T|stuffcmd|%s|alias %s "cmd %s"' % (player, n, n)
+                      for n in ordered[16 * (g - 1):16 * g]]
+        lines.append("T|group|%d|%d" % (g, 1 if 1 <= g <= groups else 0))
+    lines.append("T|end")
+    return lines
+
+
+ENGINE_ERRORS = re.compile(r"(?i)error|runaway|overflow|unknown|null function|crash|"
+                           r"not found|couldn't|can't|failed")
+# No game data: the server finds none of its startup scripts, which is fine.
+NO_SCRIPT = re.compile(r"^couldn't exec \S+\.(rc|cfg)$")
+
+
+class RunsInTheEngine(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="mapemit_engine_")
+
+    def tearDown(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def build_mod(self, names, probes):
+        """Lays out the mod, runs mapemit and fteqcc; returns the server's base directory."""
+        tree = os.path.join(self.root, "src")
+        maps = os.path.join(tree, "maps")
+        os.makedirs(maps)
+        shutil.copy(os.path.join(HERE, "host.qc"), tree)
+        with open(os.path.join(tree, "case.qc"), "w") as f:
+            f.write(case_source(names, probes))
+        with open(os.path.join(tree, "progs.src"), "w") as f:
+            f.write("progs.dat\nhost.qc\nwp_qclist.qc\nwp_aliases.qc\nwp_list.qc\ncase.qc\n")
+        for name in names:
+            with open(os.path.join(maps, "map_%s.qc" % name), "w") as f:
+                f.write('void() map_%s =\n{\n\tprint("T|load|%s\\n");\n};\n' % (name, name))
+        with open(os.path.join(maps, "maplist.txt"), "w") as f:
+            f.write("".join("map_%s.qc\n" % name for name in names))
+        result = subprocess.run([ARGS.mapemit], cwd=maps, capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        result = subprocess.run(["fteqcc"], cwd=tree, capture_output=True, timeout=300)
+        self.assertEqual(result.returncode, 0, result.stdout.decode("latin-1"))
+        base = os.path.join(self.root, "base")
+        os.makedirs(os.path.join(base, "id1", "maps"))
+        shutil.copy(os.path.join(tree, "progs.dat"), os.path.join(base, "id1"))
+        return base
+
+    def run_server(self, base, start):
+        with open(os.path.join(base, "id1", "maps", start + ".bsp"), "wb") as f:
+            f.write(one_room_bsp())
+        command = ["timeout", "20", SERVER, "-nohome", "-basedir", base,
+                   "+set", "sv_public", "0", "+set", "net_address", "127.0.0.1",
+                   "+set", "net_address_ipv6", "::1",
+                   "+set", "sys_specialcharactertranslation", "0", "+map", start, "+quit"]
+        result = subprocess.run(command, capture_output=True, stdin=subprocess.DEVNULL,
+                                timeout=60)
+        output = (result.stdout + result.stderr).decode("latin-1")
+        self.assertEqual(result.returncode, 0, output)
+        return output
+
+    def check_case(self, names, starts):
+        ordered = sorted(names, key=lambda n: n.encode())
+        probes = sorted(set(ordered[:1] + ordered[-1:] + [UNLISTED, ""]))
+        base = self.build_mod(names, probes)
+        for start in starts:
+            with self.subTest(maps=len(names), start=start):
+                output = self.run_server(base, start)
+                traced = [line for line in output.split("\n") if line.startswith("T|")]
+                players = [line[len("T|player|"):] for line in traced
+                           if line.startswith("T|player|")]
+                self.assertEqual(len(players), 1, output)
+                self.assertEqual(traced, expected_lines(names, probes, start, players[0]))
+                untraced = [line for line in output.split("\n")
+                            if not line.startswith("T|") and not NO_SCRIPT.match(line)]
+                self.assertEqual([line for line in untraced if ENGINE_ERRORS.search(line)], [],
+                                 output)
+
+    def test_lists(self):
+        for count in [0, 1, 17, 129, 1000]:
+            # Listed in reverse, and named so that byte order is not numeric order.
+            names = ["dm%d" % i for i in reversed(range(count))]
+            ordered = sorted(names)
+            starts = sorted(set(ordered[:1] + ordered[-1:])) + [UNLISTED]
+            with self.subTest(count=count):
+                self.check_case(names, starts)
+            shutil.rmtree(self.root)
+            os.makedirs(self.root)
+
+    def test_bundled_example(self):
+        names = listed_names(os.path.join(ARGS.example, "maps", "maplist.txt"))
+        self.check_case(names, [names[0], UNLISTED])
+
+
+if __name__ == "__main__":
+    if not os.access(SERVER, os.X_OK):
+        print("%s is not installed: skipping the engine test" % SERVER)
+        sys.exit(SKIP)
+    unittest.main(argv=[sys.argv[0]] + UNITTEST_ARGS, verbosity=2)
