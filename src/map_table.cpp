@@ -111,15 +111,18 @@ void sort_map_table(map_table &table) {
     };
     radix_sort(keys.data(), keys.data() + keys.size(), 0, before);
 
-    // Lay the names out again in table order, and remember where each came from.
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        table.order_[i] = keys[i].index;
+    decltype(keys)().swap(keys); // freed before the names are copied: a lower peak
+
+    // Lay the names out again in table order.
     map_table::name_bytes names;
     names.reserve(table.names_.size());
     map_table::numbers starts{0};
     starts.reserve(table.starts_.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        names.append(table.stored(keys[i].index));
+    for (const std::uint32_t index : table.order_) {
+        names.append(table.stored(index));
         starts.push_back(static_cast<std::uint32_t>(names.size()));
-        table.order_[i] = keys[i].index;
     }
     table.names_.swap(names);
     table.starts_.swap(starts);
