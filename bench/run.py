@@ -98,7 +98,9 @@ def main():
         rows = []
         for n in [int(s) for s in args.sizes.split(",")]:
             work = os.path.join(root, str(n), "work")
-            maps = os.path.join(work, "maps")
+            # The list sits where there is no waypoint directory (../maps): one warning, where
+            # a directory without the names' waypoint files would give one for every name.
+            maps = os.path.join(work, "lists")
             floor_dir = os.path.join(root, str(n), "floor")
             os.makedirs(maps)
             os.makedirs(floor_dir)
@@ -119,7 +121,7 @@ def main():
                     failures += 1
             for name in OUTPUTS:
                 shutil.copy(os.path.join(work, name), os.path.join(floor_dir, "ref_" + name))
-            floor = "cat maps/maplist.txt > /dev/null && " + " && ".join(
+            floor = "cat lists/maplist.txt > /dev/null && " + " && ".join(
                 "cat ../floor/ref_%s > %s" % (name, name) for name in OUTPUTS)
             floor_cwd = work
             if args.baseline:

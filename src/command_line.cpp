@@ -16,13 +16,18 @@ command_line parse_command_line(int argc, const char *const *argv) {
         result.what = request::help;
     else if (std::strcmp(first, "--version") == 0)
         result.what = request::version;
-    else
+    else if (std::strcmp(first, "--check") == 0) {
+        result.what = request::check;
+        if (argc > 2)
+            result.list_path = argv[2];
+    } else
         result.list_path = first;
     return result;
 }
 
 int print_help(std::FILE *stream) {
     std::fputs("usage: mapemit [LIST]\n"
+               "       mapemit --check [LIST]\n"
                "\n"
                "Reads LIST (default: maplist.txt), one waypoint file name per line such as\n"
                "map_dm4.qc, and writes QuakeC sources for those maps into the parent\n"
@@ -30,10 +35,19 @@ int print_help(std::FILE *stream) {
                "A map name is a line without its first four characters, cut at the first\n"
                "'.' or blank. The four files are replaced together, or not at all.\n"
                "\n"
+               "Warnings on stderr point at list lines and files that will not make working\n"
+               "QuakeC: empty, duplicate or unusable names, names longer than 58 characters,\n"
+               "names differing only in letter case, listed maps with no ../maps/map_NAME.qc,\n"
+               "and waypoint files in ../maps that the list does not name.\n"
+               "\n"
+               "  --check      write nothing; say which of the four files differ from what a\n"
+               "               run would write, or are missing (for a mod's CI)\n"
                "  -h, --help   show this help and exit\n"
                "  --version    show the version and exit\n"
                "\n"
-               "Exit status: 0 when all four files were written, 1 on any error.\n",
+               "Exit status: 0 when all four files were written; 1 on any error.\n"
+               "With --check: 0 when all four are current, 1 when any is stale or missing,\n"
+               "2 when they cannot be checked.\n",
                stream);
     return std::fflush(stream) == 0 && !std::ferror(stream) ? 0 : 1;
 }

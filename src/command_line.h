@@ -5,15 +5,16 @@
 
 constexpr const char *DEFAULT_MAP_LIST = "maplist.txt";
 
-enum class request { run, help, version };
+enum class request { run, check, help, version };
 
 struct command_line {
     request what = request::run;
     const char *list_path = DEFAULT_MAP_LIST;
 };
 
-// "-h"/"--help" and "--version" count only as the first argument; any other first argument is
-// the list path, and every argument after the first is ignored.
+// "-h"/"--help", "--version" and "--check" count only as the first argument; any other first
+// argument is the list path. "--check" takes the list path from the second argument. Every
+// argument after the list path is ignored.
 command_line parse_command_line(int argc, const char *const *argv);
 
 // Prints the usage text or "mapemit <version>" to `stream`; returns the exit status.

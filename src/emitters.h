@@ -9,6 +9,8 @@ constexpr const char *MAP_HEADER_PATH = "../maps.h";
 constexpr const char *LOADER_SOURCE_PATH = "../wp_qclist.qc";
 constexpr const char *ALIAS_SOURCE_PATH = "../wp_aliases.qc";
 constexpr const char *LISTING_SOURCE_PATH = "../wp_list.qc";
+// Where the include lines of the loader source ("maps/map_<name>.qc", beside it) point.
+constexpr const char *WAYPOINT_DIRECTORY = "../maps";
 
 // Maps per alias group function.
 constexpr std::size_t ALIAS_GROUP_SIZE = 16;

@@ -97,6 +97,42 @@ std::FILE *create_temporary(const std::string &target, std::string &temporary) {
 
 } // namespace
 
+bool compare_generated(const std::string &path, const std::string &text, file_state &state,
+                       std::string &error) {
+    std::string expected;
+#ifdef _WIN32
+    for (const char c : text)
+        expected += c == '\n' ? "\r\n" : std::string(1, c);
+#else
+    expected = text;
+#endif
+    std::FILE *file = nullptr;
+    const int open_error =
+        errno_of([&] { return (file = std::fopen(path.c_str(), "rb")) != nullptr; });
+    if (open_error == ENOENT) {
+        state = file_state::missing;
+        return true;
+    }
+    if (open_error != 0) {
+        error = path + ": " + reason(open_error);
+        return false;
+    }
+    std::string actual;
+    char block[64 * 1024];
+    const int read_error = errno_of([&] {
+        for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) != 0;)
+            actual.append(block, got);
+        return !std::ferror(file);
+    });
+    std::fclose(file);
+    if (read_error != 0) {
+        error = path + ": " + reason(read_error);
+        return false;
+    }
+    state = actual == expected ? file_state::current : file_state::stale;
+    return true;
+}
+
 generated_files::~generated_files() {
     discard();
 }

@@ -7,6 +7,14 @@
 
 #include "text_out.h"
 
+// How a generated file on disk compares with the text a run would write there.
+enum class file_state { current, stale, missing };
+
+// Compares the file at `path` with `text` as written in text mode (CR LF on Windows). Reads
+// only. On a failure to read it returns false with `error` set to "<path>: <reason>".
+bool compare_generated(const std::string &path, const std::string &text, file_state &state,
+                       std::string &error);
+
 // A set of generated files that replace their targets together, after all are written.
 // Each file is written to a new temporary file beside its target (created exclusively, opened
 // in text mode) and closed before write() returns, so only one is ever open. commit() then

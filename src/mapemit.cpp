@@ -20,16 +20,24 @@ int fail(const std::string &message) {
     return 1;
 }
 
+// Reads and sorts the list, then warns about it and the waypoint files.
+bool read_and_check(const char *list_path, map_table &table, std::string &error) {
+    if (!read_map_list(list_path, table, error))
+        return false;
+    sort_map_table(table);
+    stream_sink error_sink(stderr);
+    text_out warnings(error_sink);
+    const waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
+    warn_about_list(table, list_path, &waypoints, warnings);
+    return true;
+}
+
 // Generates the four files from the list; returns the exit status.
 int run(const char *list_path) {
     std::string error;
     map_table table;
-    if (!read_map_list(list_path, table, error))
+    if (!read_and_check(list_path, table, error))
         return fail(error);
-    sort_map_table(table);
-    stream_sink error_sink(stderr);
-    text_out warnings(error_sink);
-    warn_about_list(table, list_path, warnings);
 
     generated_files files;
     for (const generated_file &file : GENERATED_FILES) {
@@ -51,6 +59,40 @@ int run(const char *list_path) {
     return 0;
 }
 
+// Compares the four files with what a run would write, writing nothing; returns the exit
+// status: 0 when all are current, 1 when any is stale or missing, 2 when they cannot be read.
+int check(const char *list_path) {
+    const int CANNOT_CHECK = 2;
+    std::string error;
+    map_table table;
+    if (!read_and_check(list_path, table, error)) {
+        fail(error);
+        return CANNOT_CHECK;
+    }
+    int status = 0;
+    for (const generated_file &file : GENERATED_FILES) {
+        string_sink text;
+        text_out out(text);
+        file.emit(table, out);
+        out.flush();
+        file_state state;
+        if (!compare_generated(file.path, text.text, state, error)) {
+            fail(error);
+            return CANNOT_CHECK;
+        }
+        if (state != file_state::current) {
+            std::printf("%s: %s\n", file.path,
+                        state == file_state::missing ? "missing" : "out of date");
+            status = 1;
+        }
+    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        fail("standard output: cannot write");
+        return CANNOT_CHECK;
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -65,6 +107,8 @@ int main(int argc, char **argv) {
     if (command.what == request::version)
         return print_version(stdout);
     try {
+        if (command.what == request::check)
+            return check(command.list_path);
         return run(command.list_path);
     } catch (const std::bad_alloc &) {
         // Unwinding out of run() has removed any temporary files by now.

@@ -50,6 +50,20 @@ def write(path, data):
         f.write(data)
 
 
+def usable_names(list_bytes):
+    """The names a list gives that can name a loader, read as the tool reads (pieces of up to
+    255 bytes ending at a line feed, four bytes dropped, cut at '.' or a byte <= 0x20 signed)."""
+    names, at = [], 0
+    while at < len(list_bytes):
+        end = list_bytes.find(b"\n", at, at + 255)
+        end = min(at + 255, len(list_bytes)) if end < 0 else end + 1
+        name = re.match(rb"[^.\x00-\x20\x80-\xff]*", list_bytes[at + 4:end]).group(0)
+        if re.fullmatch(rb"[A-Za-z0-9_]{1,58}", name):
+            names.append(name.decode())
+        at = end
+    return names
+
+
 def golden(case, name):
     return read(os.path.join(ARGS.golden, case, name))
 
@@ -80,7 +94,17 @@ class Scratch(unittest.TestCase):
                               preexec_fn=preexec_fn, timeout=120)
 
     def put_list(self, case, name="maplist.txt"):
-        write(os.path.join(self.maps, name), golden(case, "maplist.txt"))
+        """The list of a golden case, and a waypoint file for each name that can have one;
+        returns the paths of the waypoint files that were not there before."""
+        data = golden(case, "maplist.txt")
+        write(os.path.join(self.maps, name), data)
+        added = []
+        for waypoint in usable_names(data):
+            path = os.path.join(self.maps, "map_%s.qc" % waypoint)
+            if not os.path.exists(path):
+                write(path, b"")
+                added.append(path)
+        return added
 
     def outputs(self):
         return {name: read(os.path.join(self.work, name)) for name in OUTPUTS}
@@ -106,9 +130,10 @@ class Scratch(unittest.TestCase):
 
     def make_old_outputs(self):
         """Generated files from an earlier run, to prove a failed run leaves them alone."""
-        self.put_list("five_names", "old.txt")
+        added = self.put_list("five_names", "old.txt")
         self.assertEqual(self.run_tool("old.txt").returncode, 0)
-        os.remove(os.path.join(self.maps, "old.txt"))
+        for path in added + [os.path.join(self.maps, "old.txt")]:
+            os.remove(path)
         return self.outputs()
 
 
@@ -148,6 +173,8 @@ class Generation(Scratch):
         names = [b"map_dm4.qc", b"map_e1m1.qc", b"map_dm2.qc"]
         write(os.path.join(self.maps, "lf.txt"), b"\n".join(names) + b"\n")
         write(os.path.join(self.maps, "crlf.txt"), b"\r\n".join(names) + b"\r\n")
+        for name in names:
+            write(os.path.join(self.maps, name.decode()), b"")
         self.assertEqual(self.run_tool("lf.txt").returncode, 0)
         from_lf = self.outputs()
         result = self.run_tool("crlf.txt")
@@ -208,6 +235,7 @@ class Generation(Scratch):
 class CommandLine(Scratch):
     def test_help_and_version_touch_no_files(self):
         self.put_list("five_names")
+        before = tree(self.work)
         for args, pattern in [(["-h"], rb"^usage: mapemit \[LIST\]"),
                               (["--help", "x"], rb"^usage: mapemit \[LIST\]"),
                               (["--version"], rb"^mapemit \d+\.\d+\.\d+\r?\n$")]:
@@ -216,13 +244,86 @@ class CommandLine(Scratch):
                 self.assertEqual(result.returncode, 0)
                 self.assertRegex(result.stdout, pattern)
                 self.assertEqual(result.stderr, b"")
-                self.assertEqual(tree(self.work), {"maps", "maps/maplist.txt"})
+                self.assertEqual(tree(self.work), before)
 
     def test_help_names_the_default_list_outputs_and_statuses(self):
         text = self.run_tool("--help").stdout.decode()
         for needle in ["maplist.txt", "../maps.h", "../wp_qclist.qc", "../wp_aliases.qc",
                        "../wp_list.qc", "Exit status"]:
             self.assertIn(needle, text)
+
+
+class WaypointFiles(Scratch):
+    def test_the_waypoint_directory_is_listed(self):
+        write(os.path.join(self.maps, "maplist.txt"), b"map_dm4.qc\nmap_e1m1.qc\nmap_dm2.qc\n")
+        for name in ["map_dm4.qc", "map_zz.qc", "notes.txt", "map_dm5.qc.bak"]:
+            write(os.path.join(self.maps, name), b"")
+        os.mkdir(os.path.join(self.maps, "map_dm2.qc"))  # a directory is no waypoint file
+        result = self.run_tool()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, native(
+            b"maplist.txt:2: warning: map name 'e1m1' has no waypoint file '../maps/map_e1m1.qc'\n"
+            b"maplist.txt:3: warning: map name 'dm2' has no waypoint file '../maps/map_dm2.qc'\n"
+            b"../maps/map_zz.qc: warning: waypoint file is not in the map list 'maplist.txt'\n"))
+
+    def test_no_waypoint_directory_is_one_warning(self):
+        elsewhere = os.path.join(self.root, "other", "lists")  # ../maps is not there
+        write(os.path.join(elsewhere, "maplist.txt"), b"map_dm4.qc\nmap_e1m1.qc\n")
+        result = self.run_tool(cwd=elsewhere)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, native(
+            b"../maps: warning: no waypoint directory: the include lines of the generated "
+            b"source look for map_<name>.qc files there\n"))
+
+
+class Check(Scratch):
+    def check(self, *args):
+        before = {path: read(os.path.join(self.work, path)) for path in tree(self.work)
+                  if os.path.isfile(os.path.join(self.work, path))}
+        result = self.run_tool("--check", *args)
+        after = {path: read(os.path.join(self.work, path)) for path in tree(self.work)
+                 if os.path.isfile(os.path.join(self.work, path))}
+        self.assertEqual(after, before, "--check writes nothing")
+        return result
+
+    def test_current_stale_and_missing_files(self):
+        self.put_list("forty_names")
+        self.assertEqual(self.run_tool().returncode, 0)
+        result = self.check()
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
+
+        with open(os.path.join(self.work, "wp_aliases.qc"), "ab") as f:
+            f.write(b"// edited\n")
+        os.remove(os.path.join(self.work, "wp_list.qc"))
+        result = self.check()
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stdout, native(b"../wp_aliases.qc: out of date\n"
+                                               b"../wp_list.qc: missing\n"))
+
+        self.put_list("five_names", "other.txt")  # current files, another list
+        self.assertEqual(self.run_tool().returncode, 0)
+        result = self.check("other.txt")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(len(result.stdout.splitlines()), 4)
+
+    def test_cannot_check(self):
+        self.put_list("five_names")
+        self.assertEqual(self.run_tool().returncode, 0)
+        result = self.check("missing.txt")
+        self.assertEqual(result.returncode, 2)
+        self.assertRegex(result.stderr.decode(), "^mapemit: cannot open map list 'missing.txt': ")
+        if not WINDOWS:
+            os.remove(os.path.join(self.work, "maps.h"))
+            os.mkdir(os.path.join(self.work, "maps.h"))
+            result = self.check()
+            self.assertEqual(result.returncode, 2)
+            self.assertEqual(result.stderr, b"mapemit: ../maps.h: Is a directory\n")
+
+    def test_a_list_named_like_the_option(self):
+        self.put_list("one_name", "--check")
+        self.assertEqual(self.run_tool("./--check").returncode, 0)
+        self.assertEqual(self.check("./--check").returncode, 0)
+        self.assertEqual(self.check("--check").returncode, 0)
 
 
 class Failures(Scratch):
@@ -296,8 +397,9 @@ class Failures(Scratch):
         # Never read: the run stalls on its progress listing, which comes once maps.h is written.
         read_end, write_end = os.pipe()
         try:
+            # No waypoint files: a warning for every name, which nobody reads either.
             process = subprocess.Popen([ARGS.mapemit], cwd=self.maps, stdout=write_end,
-                                       stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+                                       stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
             deadline = time.monotonic() + 30
             while time.monotonic() < deadline:
                 if len([n for n in os.listdir(self.work) if n.endswith(".tmp")]) == 1:
