@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole test suite: native tests, the same under ASan+UBSan with a bounded fuzz run,
-# a benchmark smoke run, then the Windows build under Wine.
+# a benchmark smoke run, the Windows build under Wine, then the release packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -25,3 +25,8 @@ python3 bench/run.py --mapemit build/mapemit --sizes 100000 --pairs 1
 
 echo "== Windows build (MinGW-w64) and tests under Wine"
 bash scripts/windows_tests.sh build-win
+
+echo "== release packages (CPack): unpacked, checked, and run on the example"
+bash scripts/package.sh dist
+VERSION=$(sed -n 's/^project(mapemit VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+python3 tests/package/test_packages.py --dist dist --example example --version "$VERSION"

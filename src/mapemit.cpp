@@ -13,7 +13,36 @@
 #include "map_table.h"
 #include "text_out.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace {
+
+#ifdef _WIN32
+// Paths and names are UTF-8 (the manifest makes that the process's code page); a console shows
+// them right only while it reads UTF-8 too. Its own code page is put back on the way out.
+class console_reads_utf8 {
+  public:
+    console_reads_utf8() : previous_(GetConsoleOutputCP()) {
+        if (previous_ != 0) // 0: no console
+            SetConsoleOutputCP(CP_UTF8);
+    }
+    ~console_reads_utf8() {
+        if (previous_ != 0)
+            SetConsoleOutputCP(previous_);
+    }
+    console_reads_utf8(const console_reads_utf8 &) = delete;
+    console_reads_utf8 &operator=(const console_reads_utf8 &) = delete;
+
+  private:
+    UINT previous_;
+};
+#endif
 
 int fail(const std::string &message) {
     std::fprintf(stderr, "mapemit: %s\n", message.c_str());
@@ -100,6 +129,9 @@ int main(int argc, char **argv) {
     // A closed standard output must be reported like any other write error, not kill the run
     // before it can remove its temporary files.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
+#ifdef _WIN32
+    const console_reads_utf8 console;
 #endif
     const command_line command = parse_command_line(argc, argv);
     if (command.what == request::help)

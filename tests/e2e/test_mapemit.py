@@ -197,6 +197,21 @@ class Generation(Scratch):
         self.assert_outputs_are("five_names")
         self.assertEqual(tree(os.path.join(self.root, "elsewhere")), {"deep", "deep/list.txt"})
 
+    def test_paths_in_any_language(self):
+        # A working directory and a list named outside any one legacy code page.
+        maps = os.path.join(self.root, "Jörg_日本", "maps")
+        write(os.path.join(maps, "列表.txt"), golden("one_name", "maplist.txt"))
+        for name in usable_names(golden("one_name", "maplist.txt")):
+            write(os.path.join(maps, "map_%s.qc" % name), b"")
+        result = self.run_tool("列表.txt", cwd=maps)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertEqual(read(os.path.join(self.root, "Jörg_日本", "maps.h")),
+                         native(golden("one_name", "maps.h")))
+        result = self.run_tool("缺少的列表.txt", cwd=maps)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr.decode("utf-8"),
+                         "^mapemit: cannot open map list '缺少的列表.txt': ")
+
     def test_rerun_is_identical_and_a_shorter_list_leaves_nothing_stale(self):
         self.put_list("names_1000")
         self.assertEqual(self.run_tool().returncode, 0)
