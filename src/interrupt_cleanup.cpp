@@ -1,5 +1,5 @@
 // Interrupted runs: remembered files are removed from the signal handler, which then lets the
-// signal take its usual course.
+// signal take its usual course; on Windows, a flag for the run to check.
 #include "interrupt_cleanup.h"
 
 #include <csignal>
@@ -7,7 +7,11 @@
 #include <cstring>
 
 #ifdef _WIN32
-#include <io.h>
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -17,55 +21,52 @@ namespace {
 const int SLOTS = 16;
 const std::size_t PATH_SIZE = 4096;
 
-// Written only outside the handler; a slot is filled before it is marked used.
+// Written only while signals are held; a slot is filled before it is marked used.
 char paths[SLOTS][PATH_SIZE];
 volatile std::sig_atomic_t used[SLOTS];
-bool installed = false;
 
 #ifdef _WIN32
-const int SIGNALS[] = {SIGINT, SIGTERM};
-#else
-const int SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
-#endif
+volatile LONG interrupt_seen = 0;
 
-extern "C" void on_interrupt(int signal_number) {
-    for (int i = 0; i < SLOTS; ++i) {
-        if (used[i] != 0) {
-#ifdef _WIN32
-            _unlink(paths[i]);
+BOOL WINAPI on_console_event(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    InterlockedExchange(&interrupt_seen, 1);
+    return TRUE;
+}
 #else
+const int SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+extern "C" void on_signal(int signal_number) {
+    for (int i = 0; i < SLOTS; ++i)
+        if (used[i] != 0)
             unlink(paths[i]); // async-signal-safe, unlike remove()
-#endif
-        }
-    }
     std::signal(signal_number, SIG_DFL);
     std::raise(signal_number);
 }
+#endif
 
-void install() {
-    if (installed)
-        return;
-    installed = true;
-    for (const int signal_number : SIGNALS) {
+} // namespace
+
+void install_interrupt_handlers() {
 #ifdef _WIN32
-        std::signal(signal_number, on_interrupt);
+    SetConsoleCtrlHandler(on_console_event, TRUE);
 #else
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const int signal_number : SIGNALS) {
         struct sigaction action, previous;
         std::memset(&action, 0, sizeof action);
-        action.sa_handler = on_interrupt;
+        action.sa_handler = on_signal;
         sigemptyset(&action.sa_mask);
         for (const int other : SIGNALS)
             sigaddset(&action.sa_mask, other);
         if (sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
             sigaction(signal_number, &action, nullptr);
-#endif
     }
+#endif
 }
 
-} // namespace
-
 void remember_leftover(const std::string &path) {
-    install();
     if (path.size() >= PATH_SIZE)
         return;
     for (int i = 0; i < SLOTS; ++i) {
@@ -83,9 +84,17 @@ void forget_leftovers() {
 }
 
 #ifdef _WIN32
+bool interrupted() {
+    return interrupt_seen != 0;
+}
+
 signals_held::signals_held() {}
 signals_held::~signals_held() {}
 #else
+bool interrupted() {
+    return false;
+}
+
 signals_held::signals_held() {
     sigset_t held;
     sigemptyset(&held);

@@ -15,6 +15,7 @@ namespace {
 // In the order they are given for one line.
 enum warning_kind : std::uint8_t {
     SPLIT_LINE,
+    STRAY_RETURN,
     EMPTY_NAME,
     BAD_CHARACTER,
     TOO_LONG,
@@ -197,6 +198,8 @@ void warn_about_list(const map_table &table, const std::string &list_path,
     std::vector<warning> found;
     for (const std::uint32_t line : table.split_lines())
         found.push_back({line, SPLIT_LINE, 0});
+    for (const std::uint32_t line : table.stray_return_lines())
+        found.push_back({line, STRAY_RETURN, 0});
     std::size_t run_start = 0; // first position of the current run of equal names
     for (std::size_t i = 0; i < table.count(); ++i) {
         const std::string_view name = table.name(i);
@@ -238,6 +241,12 @@ void warn_about_list(const map_table &table, const std::string &list_path,
                      FMT("%s:%i: warning: line is longer than %i characters and is read as "
                          "several map names"),
                      list_path, line, static_cast<int>(LIST_READ_SIZE - 1));
+            break;
+        case STRAY_RETURN:
+            out.line(0,
+                     FMT("%s:%i: warning: line has a carriage return that does not end it "
+                         "(old Mac line ends?); only a line feed ends a line"),
+                     list_path, line);
             break;
         case EMPTY_NAME:
             out.line(0, FMT("%s:%i: warning: line gives an empty map name"), list_path, line);

@@ -26,10 +26,17 @@ class map_table {
     std::uint32_t line(std::size_t position) const;
     // Lines of the list longer than one read, so that they gave more than one name.
     std::vector<std::uint32_t> split_lines() const;
+    // Lines of the list holding a carriage return that does not end them, in order.
+    const std::vector<std::uint32_t> &stray_return_lines() const { return stray_returns_; }
 
     // Adds a name at the end, in list order; `continues_line` when the read before it ended
     // for want of room rather than at a line feed. False, adding nothing, once the table is full.
     bool add(std::string_view name, bool continues_line);
+    // Notes a carriage return on a line that it does not end; lines are noted in order.
+    void note_stray_return(std::uint32_t line) {
+        if (stray_returns_.empty() || stray_returns_.back() != line)
+            stray_returns_.push_back(line);
+    }
 
   private:
     friend void sort_map_table(map_table &table);
@@ -48,6 +55,7 @@ class map_table {
     numbers order_;     // the list index of the name at each position
     // List indexes of the reads that went on with the line of the read before (long lines).
     std::vector<std::uint32_t> continued_;
+    std::vector<std::uint32_t> stray_returns_;
 };
 
 // Puts the names in ascending byte order (unsigned, a prefix first); equal names keep their

@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "emitters.h"
 #include "generated_files.h"
+#include "interrupt_cleanup.h"
 #include "list_reader.h"
 #include "list_warnings.h"
 #include "map_table.h"
@@ -133,6 +134,7 @@ int main(int argc, char **argv) {
 #ifdef _WIN32
     const console_reads_utf8 console;
 #endif
+    install_interrupt_handlers();
     const command_line command = parse_command_line(argc, argv);
     if (command.what == request::help)
         return print_help(stdout);

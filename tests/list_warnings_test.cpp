@@ -87,6 +87,17 @@ TEST(ListWarnings, NameTheLineAndTheCause) {
              W + "1: warning: map name '" + std::string(251, 'L') +
              "' is longer than 58 characters, too long for a QuakeC identifier with 'map_' "
              "before it\n"},
+        {"CR LF ends lines", "map_a\r\nmap_b\r\n", ""},
+        {"old Mac line ends: one line, one warning", "map_a\rmap_b\rmap_c\r",
+         W + "1: warning: line has a carriage return that does not end it (old Mac line "
+             "ends?); only a line feed ends a line\n"},
+        {"stray returns, each on its line", "map_a\rb\r\nmap_c\nmap_d\r",
+         W +
+             "1: warning: line has a carriage return that does not end it (old Mac line "
+             "ends?); only a line feed ends a line\n" +
+             W +
+             "3: warning: line has a carriage return that does not end it (old Mac line "
+             "ends?); only a line feed ends a line\n"},
         {"in line order", "map_b-\nmap_a\nmap_a\n\n",
          W + "1: warning: map name 'b-' has '-', which cannot appear in a QuakeC identifier\n" + W +
              "3: warning: map name 'a' is already given by line 2\n" + W +

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -126,6 +129,47 @@ TEST(SortMapTable, EqualNamesKeepListOrder) {
     EXPECT_EQ(table.line(1), 4u);
     EXPECT_EQ(table.line(2), 1u);
     EXPECT_EQ(table.line(3), 3u);
+}
+
+std::string utf16(const std::u16string &text, bool big_endian) {
+    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += big_endian ? high : low;
+        bytes += big_endian ? low : high;
+    }
+    return bytes;
+}
+
+TEST(ReadMapList, ReadsListsAsWindowsToolsSaveThem) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "mapemit_encoding.txt").string();
+    const std::vector<std::pair<std::string, names>> cases = {
+        {"map_dm4.qc\nmap_e1.qc\n", {"dm4", "e1"}},
+        {"\xEF\xBB\xBFmap_dm4.qc\r\nmap_e1.qc\r\n", {"dm4", "e1"}},
+        {"\xEF\xBBmap_dm4.qc\n", {"p_dm4"}}, // not quite a mark: four plain bytes dropped
+        {utf16(u"map_dm4.qc\r\nmap_e1m1.qc\r\n", false), {"dm4", "e1m1"}},
+        {utf16(u"map_dm4.qc\r\nmap_e1m1.qc\r\n", true), {"dm4", "e1m1"}},
+        {utf16(u"map_d\u00e9f.qc\nmap_x\U0001F600y\nmap_a\xD800"
+               u"b\n",
+               false),
+         {"d", "x", "a"}},
+        {utf16(u"map_ab", false) + "c", {"ab"}}, // an odd last byte
+        {utf16(u"", false), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << c.first;
+        }
+        map_table table;
+        std::string error;
+        ASSERT_TRUE(read_map_list(path.c_str(), table, error)) << error;
+        EXPECT_EQ(table_names(table), c.second);
+        EXPECT_TRUE(table.stray_return_lines().empty());
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(ReadMapList, ReportsAListThatCannotBeOpened) {
