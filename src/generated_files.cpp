@@ -194,8 +194,10 @@ std::string inspect(const std::string &destination, old_file &old) {
     old.exists = true;
     if (S_ISDIR(old.status.st_mode))
         return reason(EISDIR);
-    if (access(destination.c_str(), W_OK) != 0)
-        return reason(errno);
+    if (access(destination.c_str(), W_OK) != 0) {
+        old.exists = errno != ENOENT; // gone since: a new file, then
+        return old.exists ? reason(errno) : "";
+    }
     const bool can_give_owner =
         geteuid() == 0 || (old.status.st_uid == geteuid() && in_my_groups(old.status.st_gid));
     old.in_place = !S_ISREG(old.status.st_mode) || old.status.st_nlink > 1 || !can_give_owner;
@@ -250,6 +252,8 @@ std::FILE *create_temporary(const std::string &target, const old_file &old,
     return nullptr;
 }
 
+} // namespace
+
 // Holds the lock that makes runs in one directory replace their sets one after another. The
 // system lets go of it when the process ends, however it ends, and it leaves no file behind.
 class directory_lock {
@@ -294,8 +298,6 @@ class directory_lock {
 #endif
 };
 
-} // namespace
-
 bool compare_generated(const std::string &path, const std::string &text, file_state &state,
                        std::string &error) {
     std::string actual;
@@ -312,6 +314,8 @@ bool compare_generated(const std::string &path, const std::string &text, file_st
     return true;
 }
 
+generated_files::generated_files() = default;
+
 generated_files::~generated_files() {
     discard();
 }
@@ -322,10 +326,13 @@ void generated_files::discard() {
             std::remove(file.temporary.c_str());
     pending_.clear();
     forget_leftovers();
+    lock_.reset();
 }
 
 bool generated_files::write(const std::string &target, const std::function<void(text_out &)> &emit,
                             std::string &error) {
+    if (lock_ == nullptr)
+        lock_ = std::make_unique<directory_lock>(parent_of(target));
     pending_file file;
     file.target = target;
     std::string wrong = resolve_links(target, file.destination);
@@ -350,6 +357,7 @@ bool generated_files::write(const std::string &target, const std::function<void(
         }
     }
     if (stream == nullptr) { // written in place at commit: kept in memory until then
+        file.temporary.clear();
         string_sink sink;
         text_out out(sink);
         emit(out);
@@ -407,17 +415,19 @@ bool generated_files::replace(pending_file &file, std::string &error) {
     // The old file steps aside, under a name of its own, until the set is complete; a
     // directory that took its place since write() does not.
     std::error_code rename_error;
-    if (fs::is_directory(fs::symlink_status(destination, rename_error))) {
+    const fs::file_status status = fs::symlink_status(destination, rename_error);
+    if (fs::is_directory(status)) {
         error = file.target + ": " + reason(EISDIR);
         return false;
     }
-    const std::string aside = sibling_name(destination, ".old");
-    fs::rename(destination, aside, rename_error);
-    if (!rename_error)
+    if (fs::exists(status)) {
+        const std::string aside = sibling_name(destination, ".old");
+        fs::rename(destination, aside, rename_error);
+        if (rename_error) {
+            error = file.target + ": " + rename_error.message();
+            return false;
+        }
         file.aside = aside;
-    else if (rename_error != std::errc::no_such_file_or_directory) {
-        error = file.target + ": " + rename_error.message();
-        return false;
     }
     fs::rename(file.temporary, destination, rename_error);
     if (rename_error) {
@@ -446,7 +456,6 @@ bool generated_files::commit(std::string &error) {
         error = "interrupted";
         return false;
     }
-    const directory_lock lock(parent_of(pending_.front().target));
     // An interruption waits until the targets are all replaced or all put back.
     const signals_held held;
     // Renamed files first; in-place writes last, as they are the hardest to undo.

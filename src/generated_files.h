@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,14 @@ bool compare_generated(const std::string &path, const std::string &text, file_st
 //   not a regular file, an owner or group the process cannot give, or a directory the user may
 //   not create files in), the text is kept in memory and commit() writes it into the file.
 //
-// commit() holds an OS lock on the targets' directory, so that two runs replace their sets
-// one after the other, never mixed. It moves each old file aside before its new one takes its
+// From the first write() until commit() ends, the set holds an OS lock on the targets'
+// directory, so that two runs in one directory look at and replace their sets one after the
+// other, never mixed. commit() moves each old file aside before its new one takes its
 // place, writes the in-place files last, and on any failure puts every old file back. If
 // anything fails, or the set is destroyed uncommitted, no temporary file is left.
 class generated_files {
   public:
-    generated_files() = default;
+    generated_files();
     generated_files(const generated_files &) = delete;
     generated_files &operator=(const generated_files &) = delete;
     ~generated_files();
@@ -67,4 +69,5 @@ class generated_files {
     void discard();
 
     std::vector<pending_file> pending_;
+    std::unique_ptr<class directory_lock> lock_;
 };

@@ -10,6 +10,7 @@ import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -24,6 +25,7 @@ parser.add_argument("--emulator", default="")
 parser.add_argument("--golden", required=True)
 parser.add_argument("--example", required=True)
 parser.add_argument("--sanitized", action="store_true")
+parser.add_argument("--holder", default="", help="Windows: a program that holds a file open")
 ARGS, UNITTEST_ARGS = parser.parse_known_args()
 
 WINDOWS = ARGS.mapemit.lower().endswith(".exe")
@@ -266,6 +268,46 @@ class CommandLine(Scratch):
         for needle in ["maplist.txt", "../maps.h", "../wp_qclist.qc", "../wp_aliases.qc",
                        "../wp_list.qc", "Exit status"]:
             self.assertIn(needle, text)
+
+
+class WindowsFiles(Scratch):
+    def test_utf16_list(self):
+        text = golden("forty_names", "maplist.txt").decode().replace("\n", "\r\n")
+        for encoding in ["utf-16-le", "utf-16-be"]:
+            with self.subTest(encoding=encoding):
+                self.put_list("forty_names")
+                write(os.path.join(self.maps, "maplist.txt"),
+                      "\ufeff".encode(encoding) + text.encode(encoding))
+                result = self.run_tool()
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assert_outputs_are("forty_names")
+
+    @unittest.skipUnless(WINDOWS, "the read-only attribute is Windows'")
+    def test_read_only_output_is_refused(self):
+        old = self.make_old_outputs()
+        self.put_list("forty_names")
+        os.chmod(os.path.join(self.work, "wp_list.qc"), stat.S_IREAD)  # Wine: read-only
+        try:
+            self.assert_failed(self.run_tool(), re.escape("../wp_list.qc: Permission denied"))
+        finally:
+            os.chmod(os.path.join(self.work, "wp_list.qc"), stat.S_IREAD | stat.S_IWRITE)
+        self.assertEqual(self.outputs(), old)
+        self.assert_clean_tree()
+
+    @unittest.skipUnless(WINDOWS and ARGS.holder, "needs the Windows helper that holds a file")
+    def test_output_held_open_by_another_program(self):
+        old = self.make_old_outputs()
+        self.put_list("forty_names")
+        holder = subprocess.Popen([ARGS.emulator, ARGS.holder, "..\\wp_aliases.qc"],
+                                  cwd=self.maps, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        try:
+            self.assertEqual(holder.stdout.readline().strip(), b"ready")
+            result = self.run_tool()
+        finally:
+            holder.communicate(b"", timeout=60)
+        self.assert_failed(result, re.escape("../wp_aliases.qc: "))
+        self.assertEqual(self.outputs(), old)
+        self.assert_clean_tree()
 
 
 class WaypointFiles(Scratch):

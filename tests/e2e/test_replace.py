@@ -1,0 +1,321 @@
+#!/usr/bin/env python3
+"""How the generated files are replaced on Linux, as root and as an unprivileged user.
+
+Each setup prepares old outputs (modes, owners, links, read-only files, shared directories),
+runs mapemit, and the shared checks then say: did it succeed or fail with the expected message,
+is every output either entirely new or entirely old, did what the user set on the old files
+survive, and is nothing left behind. Faults are forced with strace (failed renames), file size
+limits, random signals, and parallel runs. The unprivileged runs use setpriv as nobody:nogroup
+and need root to start; without root they are skipped.
+"""
+
+import argparse
+import grp
+import os
+import pwd
+import random
+import re
+import shutil
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+parser = argparse.ArgumentParser()
+parser.add_argument("--mapemit", required=True)
+parser.add_argument("--golden", required=True)
+ARGS, UNITTEST_ARGS = parser.parse_known_args()
+
+OUTPUTS = ["maps.h", "wp_qclist.qc", "wp_aliases.qc", "wp_list.qc"]
+ROOT = os.geteuid() == 0
+NOBODY = pwd.getpwnam("nobody").pw_uid
+NOGROUP = grp.getgrnam("nogroup").gr_gid
+AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+OLD = {name: b"old " + name.encode() + b"\n" for name in OUTPUTS}
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write(path, data, mode=None):
+    with open(path, "wb") as f:
+        f.write(data)
+    if mode is not None:
+        os.chmod(path, mode)
+
+
+def golden(case, name):
+    return read(os.path.join(ARGS.golden, case, name))
+
+
+def stray(root):
+    """Temporary or set-aside files anywhere below root."""
+    found = []
+    for dirpath, _, filenames in os.walk(root):
+        found += [os.path.join(dirpath, n) for n in filenames if re.search(r"\.(tmp|old)$", n)]
+    return found
+
+
+class Replacement(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="mapemit_replace_")
+        os.chmod(self.root, 0o755)
+        self.work = os.path.join(self.root, "work")
+        self.maps = os.path.join(self.work, "maps")
+        os.makedirs(self.maps)
+        # A copy that any user may run, wherever the build is.
+        self.tool = os.path.join(self.root, "mapemit")
+        shutil.copy(ARGS.mapemit, self.tool)
+        os.chmod(self.tool, 0o755)
+        self.new = {}
+        for case in ["five_names", "forty_names"]:
+            write(os.path.join(self.maps, case + ".txt"), golden(case, "maplist.txt"), 0o644)
+            self.new[case] = {name: golden(case, name) for name in OUTPUTS}
+
+    def tearDown(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def run_tool(self, list_name="five_names.txt", user=(), wrapper=(), cwd=None, **kwargs):
+        command = list(user) + list(wrapper) + [self.tool, list_name]
+        return subprocess.run(command, cwd=cwd or self.maps, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=120,
+                              **kwargs)
+
+    def make_old(self, mode=0o644, owner=None, directory=None):
+        directory = directory or self.work
+        for name in OUTPUTS:
+            path = os.path.join(directory, name)
+            write(path, OLD[name], mode)
+            if owner is not None:
+                os.chown(path, *owner)
+
+    def outputs(self, directory=None):
+        directory = directory or self.work
+        return {name: read(os.path.join(directory, name)) for name in OUTPUTS}
+
+    def assert_result(self, result, failure=None, directory=None):
+        """The shared checks: the exit status and message, a set that is all new (five_names)
+        or all old, and nothing left behind."""
+        stderr = result.stderr.decode(errors="replace")
+        errors = [line for line in stderr.splitlines() if ": warning: " not in line]
+        if failure is None:
+            self.assertEqual((result.returncode, errors), (0, []))
+            self.assertEqual(self.outputs(directory), self.new["five_names"])
+        else:
+            self.assertEqual(result.returncode, 1, stderr)
+            self.assertEqual(len(errors), 1, stderr)
+            self.assertRegex(errors[0], "^mapemit: " + failure)
+            self.assertEqual(self.outputs(directory), OLD)
+        self.assertEqual(stray(self.root), [])
+
+    # --- what the user set on the old files
+
+    def test_modes_are_kept(self):
+        for mode in [0o640, 0o664, 0o600, 0o444 if ROOT else 0o644]:
+            with self.subTest(mode=oct(mode)):
+                self.make_old(mode)
+                self.assert_result(self.run_tool())
+                for name in OUTPUTS:
+                    self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.work, name)).st_mode),
+                                     mode)
+
+    def test_new_files_follow_the_umask(self):
+        result = self.run_tool(preexec_fn=lambda: os.umask(0o027))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        for name in OUTPUTS:
+            self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.work, name)).st_mode), 0o640)
+
+    @unittest.skipUnless(ROOT, "needs root")
+    def test_root_keeps_owners(self):
+        self.make_old(0o644, owner=(NOBODY, NOGROUP))
+        self.assert_result(self.run_tool())
+        for name in OUTPUTS:
+            st = os.stat(os.path.join(self.work, name))
+            self.assertEqual((st.st_uid, st.st_gid), (NOBODY, NOGROUP))
+
+    def test_hard_links_stay_one_file(self):
+        self.make_old()
+        other = os.path.join(self.root, "elsewhere.h")
+        os.link(os.path.join(self.work, "maps.h"), other)
+        self.assert_result(self.run_tool())
+        self.assertEqual(read(other), self.new["five_names"]["maps.h"])
+        self.assertEqual(os.stat(other).st_nlink, 2)
+
+    def test_symbolic_links_are_written_through(self):
+        real = os.path.join(self.root, "real")
+        os.makedirs(real)
+        self.make_old()
+        os.remove(os.path.join(self.work, "maps.h"))
+        os.symlink("../real/maps.h", os.path.join(self.work, "maps.h"))  # dangling
+        os.remove(os.path.join(self.work, "wp_list.qc"))
+        os.symlink("/dev/null", os.path.join(self.work, "wp_list.qc"))  # not a regular file
+        result = self.run_tool()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(os.path.islink(os.path.join(self.work, "maps.h")))
+        self.assertEqual(read(os.path.join(real, "maps.h")), self.new["five_names"]["maps.h"])
+        self.assertEqual(os.readlink(os.path.join(self.work, "wp_list.qc")), "/dev/null")
+        self.assertEqual(stray(self.root), [])
+
+    def test_link_below_a_working_directory_longer_than_path_max(self):
+        # Made and entered one short step at a time: no absolute path there fits in PATH_MAX.
+        deep = os.open(self.root, os.O_RDONLY)
+        for i in range(20):
+            name = "d%03d" % i + "x" * 240
+            os.mkdir(name, dir_fd=deep)
+            inner = os.open(name, os.O_RDONLY, dir_fd=deep)
+            os.close(deep)
+            deep = inner
+        for name in ["work", "work/maps", "real"]:
+            os.mkdir(name, dir_fd=deep)
+        for name, data in [("real/maps.h", b"old\n"),
+                           ("work/maps/maplist.txt", golden("five_names", "maplist.txt"))]:
+            fd = os.open(name, os.O_WRONLY | os.O_CREAT, 0o644, dir_fd=deep)
+            os.write(fd, data)
+            os.close(fd)
+        os.symlink("../real/maps.h", "work/maps.h", dir_fd=deep)
+
+        def enter():
+            os.fchdir(deep)
+            os.chdir("work/maps")
+
+        result = subprocess.run([self.tool], preexec_fn=enter, pass_fds=(deep,),
+                                capture_output=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(os.readlink("work/maps.h", dir_fd=deep), "../real/maps.h")
+        fd = os.open("real/maps.h", os.O_RDONLY, dir_fd=deep)
+        self.assertEqual(os.read(fd, 1 << 16), self.new["five_names"]["maps.h"])
+        os.close(fd)
+        os.close(deep)
+
+    @unittest.skipUnless(ROOT, "needs root")
+    def test_another_users_link_in_a_shared_directory_is_not_followed(self):
+        victim = os.path.join(self.root, "victim")
+        write(victim, b"root's own\n", 0o644)
+        self.make_old()
+        os.chmod(self.work, 0o1777)
+        link = os.path.join(self.work, "wp_aliases.qc")
+        os.remove(link)
+        os.symlink(victim, link)
+        os.lchown(link, NOBODY, NOGROUP)
+        result = self.run_tool()
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr.decode(), "mapemit: ../wp_aliases.qc: not following a "
+                         "symbolic link of another user in a shared directory")
+        self.assertEqual(read(victim), b"root's own\n")
+        self.assertEqual({n: read(os.path.join(self.work, n)) for n in OUTPUTS if n != "wp_aliases.qc"},
+                         {n: OLD[n] for n in OUTPUTS if n != "wp_aliases.qc"})
+        self.assertEqual(stray(self.root), [])
+        os.lchown(link, 0, 0)  # the user's own link is followed
+        self.assertEqual(self.run_tool().returncode, 0)
+        self.assertEqual(read(victim), self.new["five_names"]["wp_aliases.qc"])
+
+    # --- an unprivileged user
+
+    @unittest.skipUnless(ROOT, "needs root to become nobody")
+    def test_unprivileged_user(self):
+        os.chmod(self.maps, 0o755)
+        cases = [
+            # (what, directory mode, directory owner, file mode, file owner, failure)
+            ("read-only own file", 0o755, (NOBODY, NOGROUP), 0o444, (NOBODY, NOGROUP),
+             r"\.\./\S+: Permission denied$"),
+            ("another user's file it may not write", 0o777, (0, 0), 0o644, (0, 0),
+             r"\.\./\S+: Permission denied$"),
+            ("own files, mode kept", 0o755, (NOBODY, NOGROUP), 0o640, (NOBODY, NOGROUP), None),
+            ("directory it may not write, files it may", 0o755, (0, 0), 0o666, (NOBODY, NOGROUP),
+             None),
+            ("sticky shared directory, own files", 0o1777, (0, 0), 0o644, (NOBODY, NOGROUP),
+             None),
+            ("sticky group directory, another user's group-writable files", 0o3775,
+             (0, NOGROUP), 0o664, (0, NOGROUP), None),
+            ("own file in a group it is not in", 0o755, (NOBODY, NOGROUP), 0o664,
+             (NOBODY, 0), None),
+        ]
+        for what, dir_mode, dir_owner, file_mode, file_owner, failure in cases:
+            with self.subTest(what):
+                self.make_old(file_mode, owner=file_owner)
+                os.chown(self.work, *dir_owner)
+                os.chmod(self.work, dir_mode)
+                result = self.run_tool(user=AS_NOBODY)
+                self.assert_result(result, failure)
+                for name in OUTPUTS:
+                    st = os.stat(os.path.join(self.work, name))
+                    self.assertEqual((stat.S_IMODE(st.st_mode), st.st_uid, st.st_gid),
+                                     (file_mode, file_owner[0], file_owner[1]), name)
+                os.chown(self.work, 0, 0)
+                os.chmod(self.work, 0o755)
+
+    # --- faults
+
+    def test_failed_renames_put_everything_back(self):
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed")
+        self.make_old()
+        # Four files, each stepping aside and then moving in: eight renames. Hard links are
+        # refused throughout, which must not matter.
+        for n in range(1, 9):
+            with self.subTest(failing_rename=n):
+                wrapper = ["strace", "-f", "-o", os.devnull, "-e", "inject=link,linkat:error=EPERM",
+                           "-e", "inject=rename:error=EIO:when=%d" % n]
+                self.assert_result(self.run_tool(wrapper=wrapper), r"\.\./\S+: Input/output error")
+
+    def test_file_size_limit(self):
+        import resource
+
+        def small_files():
+            # The parent's disposition of SIGXFSZ is the default: it would kill the run.
+            signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
+
+        self.make_old()
+        result = self.run_tool("forty_names.txt", preexec_fn=small_files)
+        self.assert_result(result, r"\.\./\S+: File too large$")
+
+    def test_random_signals_leave_one_whole_set(self):
+        big = os.path.join(self.maps, "big.txt")
+        with open(big, "w") as f:
+            f.write("".join("map_n%06d.qc\n" % i for i in range(200000)))
+        self.assertEqual(self.run_tool("big.txt").returncode, 0)
+        big_set = self.outputs()
+        self.make_old()
+        started = time.monotonic()
+        self.assertEqual(self.run_tool("big.txt").returncode, 0)
+        duration = time.monotonic() - started
+        rng = random.Random(1215)
+        sets = {tuple(sorted(OLD.items())): "old", tuple(sorted(big_set.items())): "new"}
+        for _ in range(40):
+            self.make_old() if rng.random() < 0.5 else None
+            before = sets[tuple(sorted(self.outputs().items()))]
+            process = subprocess.Popen([self.tool, "big.txt"], cwd=self.maps,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(rng.uniform(0, duration * 1.2))
+            sent = rng.choice([signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT])
+            process.send_signal(sent)
+            status = process.wait(timeout=60)
+            after = sets.get(tuple(sorted(self.outputs().items())), "mixed")
+            self.assertIn(after, ("old", "new"))
+            if status != 0:
+                self.assertEqual((status, after), (-sent, before))
+            self.assertEqual(stray(self.root), [])
+
+    def test_parallel_runs_never_mix(self):
+        lists = ["five_names.txt", "forty_names.txt"]
+        sets = {tuple(sorted(self.new[n[:-4]].items())): n for n in lists}
+        for round_number in range(40):
+            processes = [subprocess.Popen([self.tool, lists[i % 2]], cwd=self.maps,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                         for i in range(8)]
+            for process in processes:
+                errors = [line for line in process.communicate(timeout=60)[1].splitlines()
+                          if b": warning: " not in line]
+                self.assertEqual((process.returncode, errors), (0, []))
+            self.assertIn(tuple(sorted(self.outputs().items())), sets, round_number)
+            self.assertEqual(stray(self.root), [])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0]] + UNITTEST_ARGS, verbosity=2)
