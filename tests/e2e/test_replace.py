@@ -261,7 +261,10 @@ class Replacement(unittest.TestCase):
             with self.subTest(failing_rename=n):
                 wrapper = ["strace", "-f", "-o", os.devnull, "-e", "inject=link,linkat:error=EPERM",
                            "-e", "inject=rename:error=EIO:when=%d" % n]
-                self.assert_result(self.run_tool(wrapper=wrapper), r"\.\./\S+: Input/output error")
+                # A sanitized build's leak check cannot run under a tracer.
+                env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+                self.assert_result(self.run_tool(wrapper=wrapper, env=env),
+                                   r"\.\./\S+: Input/output error")
 
     def test_file_size_limit(self):
         import resource
