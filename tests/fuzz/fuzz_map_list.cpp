@@ -62,7 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     string_sink sink;
     text_out out(sink);
-    warn_about_list(table, "maplist.txt", out);
+    waypoint_files directory;
+    directory.directory = "../maps";
+    directory.exists = true;
+    directory.files = {"map_a.qc", "map_DM4.qc", "map_.qc", "notes.txt"};
+    warn_about_list(table, "maplist.txt", &directory, out);
     emit_progress(table, out);
     for (const generated_file &file : GENERATED_FILES)
         file.emit(table, out);
