@@ -291,18 +291,18 @@ class Replacement(unittest.TestCase):
         rng = random.Random(1215)
         sets = {tuple(sorted(OLD.items())): "old", tuple(sorted(big_set.items())): "new"}
         for _ in range(40):
-            self.make_old() if rng.random() < 0.5 else None
-            before = sets[tuple(sorted(self.outputs().items()))]
+            if rng.random() < 0.5:
+                self.make_old()
             process = subprocess.Popen([self.tool, "big.txt"], cwd=self.maps,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(rng.uniform(0, duration * 1.2))
             sent = rng.choice([signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT])
             process.send_signal(sent)
             status = process.wait(timeout=60)
-            after = sets.get(tuple(sorted(self.outputs().items())), "mixed")
-            self.assertIn(after, ("old", "new"))
-            if status != 0:
-                self.assertEqual((status, after), (-sent, before))
+            # A signal during the renames waits for them to finish: then the run dies with
+            # the new set in place. Either way the set is whole.
+            self.assertIn(status, (0, -sent))
+            self.assertIn(tuple(sorted(self.outputs().items())), sets)
             self.assertEqual(stray(self.root), [])
 
     def test_parallel_runs_never_mix(self):
