@@ -2,6 +2,7 @@
 #include "generated_files.h"
 #include "interrupt_cleanup.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -182,7 +184,7 @@ std::string resolve_links(const std::string &target, std::string &destination) {
         if (size < 0)
             return reason(errno);
         const std::string next(to.data(), static_cast<std::size_t>(size));
-        destination = next.front() == '/' ? next : directory + "/" + next;
+        destination = !next.empty() && next.front() == '/' ? next : directory + "/" + next;
     }
     return reason(ELOOP);
 }
