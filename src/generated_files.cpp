@@ -56,19 +56,23 @@ std::string sibling_name(const std::string &target, const char *ending) {
     return (path.parent_path() / ("." + path.filename().string() + suffix)).string();
 }
 
-// Text as text mode writes it: CR LF on Windows.
-std::string in_text_mode(const std::string &text) {
+// The text `emit` writes, as text mode puts it on disk: CR LF on Windows.
+std::string rendered(const std::function<void(text_out &)> &emit) {
+    string_sink sink;
+    text_out out(sink);
+    emit(out);
+    out.flush();
 #ifdef _WIN32
     std::string converted;
-    converted.reserve(text.size() + text.size() / 16);
-    for (const char c : text) {
+    converted.reserve(sink.text.size() + sink.text.size() / 16);
+    for (const char c : sink.text) {
         if (c == '\n')
             converted += '\r';
         converted += c;
     }
     return converted;
 #else
-    return text;
+    return std::move(sink.text);
 #endif
 }
 
@@ -300,8 +304,8 @@ class directory_lock {
 #endif
 };
 
-bool compare_generated(const std::string &path, const std::string &text, file_state &state,
-                       std::string &error) {
+bool compare_generated(const std::string &path, const std::function<void(text_out &)> &emit,
+                       file_state &state, std::string &error) {
     std::string actual;
     const int read_error = read_file(path, actual);
     if (read_error == ENOENT) {
@@ -312,7 +316,7 @@ bool compare_generated(const std::string &path, const std::string &text, file_st
         error = path + ": " + reason(read_error);
         return false;
     }
-    state = actual == in_text_mode(text) ? file_state::current : file_state::stale;
+    state = actual == rendered(emit) ? file_state::current : file_state::stale;
     return true;
 }
 
@@ -360,11 +364,7 @@ bool generated_files::write(const std::string &target, const std::function<void(
     }
     if (stream == nullptr) { // written in place at commit: kept in memory until then
         file.temporary.clear();
-        string_sink sink;
-        text_out out(sink);
-        emit(out);
-        out.flush();
-        file.text = in_text_mode(sink.text);
+        file.text = rendered(emit);
         pending_.push_back(std::move(file));
         return true;
     }
@@ -473,10 +473,12 @@ bool generated_files::commit(std::string &error) {
     if (!all_replaced) // the one that failed may be half done, too
         for (std::size_t i = done + 1; i-- > 0;)
             put_back(*order[i]);
-    for (const pending_file &file : pending_) {
-        std::error_code remove_error;
-        if (all_replaced && !file.aside.empty())
-            fs::remove(file.aside, remove_error);
+    if (all_replaced) {
+        for (const pending_file &file : pending_) {
+            std::error_code remove_error;
+            if (!file.aside.empty())
+                fs::remove(file.aside, remove_error);
+        }
     }
     discard();
     return all_replaced;

@@ -12,10 +12,11 @@
 // How a generated file on disk compares with the text a run would write there.
 enum class file_state { current, stale, missing };
 
-// Compares the file at `path` with `text` as written in text mode (CR LF on Windows). Reads
-// only. On a failure to read it returns false with `error` set to "<path>: <reason>".
-bool compare_generated(const std::string &path, const std::string &text, file_state &state,
-                       std::string &error);
+// Compares the file at `path` with the text `emit` writes, as written in text mode (CR LF on
+// Windows). Reads only. On a failure to read it returns false with `error` set to
+// "<path>: <reason>".
+bool compare_generated(const std::string &path, const std::function<void(text_out &)> &emit,
+                       file_state &state, std::string &error);
 
 // A set of generated files that replace their targets together, after all are written.
 //

@@ -2,8 +2,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "command_line.h"
 #include "emitters.h"
@@ -50,6 +53,17 @@ int fail(const std::string &message) {
     return 1;
 }
 
+// Prints to standard output; false, with `error` set, if that fails.
+bool print(const std::function<void(text_out &)> &lines, std::string &error) {
+    stream_sink console_sink(stdout);
+    text_out console(console_sink);
+    lines(console);
+    if (console.flush() && console_sink.flush())
+        return true;
+    error = std::string("standard output: ") + std::strerror(console_sink.error_number());
+    return false;
+}
+
 // Reads and sorts the list, then warns about it and the waypoint files.
 bool read_and_check(const char *list_path, map_table &table, std::string &error) {
     if (!read_map_list(list_path, table, error))
@@ -72,14 +86,9 @@ int run(const char *list_path) {
     generated_files files;
     for (const generated_file &file : GENERATED_FILES) {
         // The progress listing comes once the header is written, before the loader source.
-        if (file.emit == emit_loader) {
-            stream_sink console_sink(stdout);
-            text_out console(console_sink);
-            emit_progress(table, console);
-            if (!console.flush() || !console_sink.flush())
-                return fail(std::string("standard output: ") +
-                            std::strerror(console_sink.error_number()));
-        }
+        if (file.emit == emit_loader &&
+            !print([&](text_out &console) { emit_progress(table, console); }, error))
+            return fail(error);
         if (!files.write(
                 file.path, [&](text_out &out) { file.emit(table, out); }, error))
             return fail(error);
@@ -99,28 +108,27 @@ int check(const char *list_path) {
         fail(error);
         return CANNOT_CHECK;
     }
-    int status = 0;
+    std::vector<std::pair<const char *, file_state>> stale;
     for (const generated_file &file : GENERATED_FILES) {
-        string_sink text;
-        text_out out(text);
-        file.emit(table, out);
-        out.flush();
         file_state state;
-        if (!compare_generated(file.path, text.text, state, error)) {
+        if (!compare_generated(
+                file.path, [&](text_out &out) { file.emit(table, out); }, state, error)) {
             fail(error);
             return CANNOT_CHECK;
         }
-        if (state != file_state::current) {
-            std::printf("%s: %s\n", file.path,
-                        state == file_state::missing ? "missing" : "out of date");
-            status = 1;
-        }
+        if (state != file_state::current)
+            stale.emplace_back(file.path, state);
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        fail("standard output: cannot write");
+    const auto report = [&](text_out &console) {
+        for (const auto &[path, state] : stale)
+            console.line(0, FMT("%s: %s"), path,
+                         state == file_state::missing ? "missing" : "out of date");
+    };
+    if (!print(report, error)) {
+        fail(error);
         return CANNOT_CHECK;
     }
-    return status;
+    return stale.empty() ? 0 : 1;
 }
 
 } // namespace
