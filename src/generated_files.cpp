@@ -1,5 +1,6 @@
 // Generated files: how each target is replaced, checked writes, and the set replaced as one.
 #include "generated_files.h"
+#include "checked_io.h"
 #include "interrupt_cleanup.h"
 
 #include <algorithm>
@@ -79,12 +80,7 @@ int read_file(const std::string &path, std::string &bytes) {
         errno_of([&] { return (file = std::fopen(path.c_str(), "rb")) != nullptr; });
     if (open_error != 0)
         return open_error;
-    char block[64 * 1024];
-    const int read_error = errno_of([&] {
-        for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) != 0;)
-            bytes.append(block, got);
-        return !std::ferror(file);
-    });
+    const int read_error = read_rest(file, bytes);
     std::fclose(file);
     return read_error;
 }

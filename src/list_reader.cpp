@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "text_out.h"
+#include "checked_io.h"
 
 namespace {
 
@@ -140,12 +140,7 @@ bool read_map_list(const char *path, map_table &table, std::string &error) {
     bool full = false;
     if (failure == 0 && utf16) {
         std::string bytes(reinterpret_cast<const char *>(mark) + 2, marked - 2);
-        char block[64 * 1024];
-        failure = errno_of([&] {
-            for (std::size_t got; (got = std::fread(block, 1, sizeof block, list)) != 0;)
-                bytes.append(block, got);
-            return !std::ferror(list);
-        });
+        failure = read_rest(list, bytes);
         const std::string text = utf16_to_utf8(bytes, mark[0] == 0xFE);
         full = !reader.feed(text.data(), text.size());
     } else if (failure == 0) {

@@ -1,5 +1,6 @@
 // Line printer for generated text: template expansion, buffering and sticky failure.
 #include "text_out.h"
+#include "checked_io.h"
 
 #include <cassert>
 #include <charconv>

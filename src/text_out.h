@@ -1,7 +1,6 @@
 // Line printer for generated text: tabs as a count, a template checked at compile time.
 #pragma once
 
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,15 +8,6 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-// Runs `call`, a C library call that returns true on success. Returns 0 on success, else the
-// errno it set, or EIO where it set none (stdio calls need not set errno).
-template <typename Call> int errno_of(const Call &call) {
-    errno = 0;
-    if (call())
-        return 0;
-    return errno != 0 ? errno : EIO;
-}
 
 // Where formatted bytes go. write() returns false on failure.
 class byte_sink {
