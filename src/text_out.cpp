@@ -56,9 +56,7 @@ char *put(char *out, const char *from, std::size_t size) {
 
 void text_out::put_line(int tabs, const parsed_template &format, const format_arg *args) {
     // Room for the longest line these arguments can give, so it is written straight in.
-    std::size_t most = MAX_TABS + 1;
-    for (std::size_t k = 0; k <= format.count; ++k)
-        most += format.pieces[k].size;
+    std::size_t most = MAX_TABS + format.size + 1;
     for (std::size_t k = 0; k < format.count; ++k)
         most += MAX_FIELD_WIDTH + (args[k].is_number ? 24 : args[k].text.size());
     if (most > buffer_.size() - used_)

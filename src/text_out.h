@@ -57,6 +57,7 @@ struct parsed_template {
         bool number = false;
     };
     const char *text = nullptr;
+    std::size_t size = 0; // of the whole template: more than its literal runs need
     std::size_t count = 0;
     std::uint32_t shape = 0;
     piece pieces[MAX_CONVERSIONS + 1] = {}; // the last one holds only the tail
@@ -86,6 +87,7 @@ constexpr parsed_template parse_template(const char *text) {
         ++parsed.count;
     }
     parsed.shape |= static_cast<std::uint32_t>(parsed.count);
+    parsed.size = p;
     parsed.pieces[parsed.count].start = start;
     parsed.pieces[parsed.count].size = p - start;
     return parsed;
