@@ -32,11 +32,11 @@ void emit_listing(const map_table &table, text_out &out);
 void emit_progress(const map_table &table, text_out &console);
 
 // The generated files in the order they are written, each with its emitter.
-struct generated_file {
+struct output_file {
     const char *path;
     void (*emit)(const map_table &table, text_out &out);
 };
-constexpr generated_file GENERATED_FILES[] = {
+constexpr output_file OUTPUT_FILES[] = {
     {MAP_HEADER_PATH, emit_header},
     {LOADER_SOURCE_PATH, emit_loader},
     {ALIAS_SOURCE_PATH, emit_aliases},

@@ -1,12 +1,12 @@
-// The map list reader: pieces of lines, name derivation, and reading the list file.
+// The map list reader: line ends, pieces of lines, name derivation, and reading the list file.
 #include "list_reader.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
 
-#include "checked_io.h"
-
 namespace {
+
+const char CTRL_Z = 0x1a;
 
 // Ends a name: "." or any byte that is not above 0x20 as a signed 8-bit value.
 bool ends_name(char byte) {
@@ -16,15 +16,24 @@ bool ends_name(char byte) {
 } // namespace
 
 bool map_list_reader::feed(const char *data, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
-        if (after_return_ && data[i] != '\n')
+    for (std::size_t i = 0; i < size && !ended_; ++i) {
+        const char byte = data[i];
+        if (after_return_ && byte != '\n')
             table_.note_stray_return(line_);
-        after_return_ = data[i] == '\r';
-        piece_[used_++] = data[i];
-        if ((data[i] == '\n' || used_ == LIST_READ_SIZE) && !add_piece(data[i] == '\n'))
+        after_return_ = byte == '\r';
+        if (byte == CTRL_Z)
+            table_.note_ctrl_z(line_);
+        if (text_mode_) {
+            // A carriage return waits to see whether a line feed follows, which it joins.
+            if (held_return_ && byte != '\n' && !take('\r'))
+                return false;
+            held_return_ = byte == '\r';
+            ended_ = byte == CTRL_Z;
+            if (held_return_ || ended_)
+                continue;
+        }
+        if (!take(byte))
             return false;
-        if (data[i] == '\n')
-            ++line_;
     }
     return true;
 }
@@ -33,7 +42,19 @@ bool map_list_reader::finish() {
     if (after_return_)
         table_.note_stray_return(line_);
     after_return_ = false;
+    if (held_return_ && !take('\r'))
+        return false;
+    held_return_ = false;
     return used_ == 0 || add_piece(true);
+}
+
+bool map_list_reader::take(char byte) {
+    piece_[used_++] = byte;
+    if ((byte == '\n' || used_ == LIST_READ_SIZE) && !add_piece(byte == '\n'))
+        return false;
+    if (byte == '\n')
+        ++line_;
+    return true;
 }
 
 bool map_list_reader::add_piece(bool ends_line) {
@@ -71,7 +92,7 @@ void put_utf8(std::string &out, std::uint32_t c) {
 
 const std::uint32_t REPLACEMENT = 0xFFFD;
 
-// UTF-16 bytes (after the byte order mark) as UTF-8 text, line ends as text mode reads them.
+// UTF-16 bytes (after the byte order mark) as UTF-8 text.
 std::string utf16_to_utf8(const std::string &bytes, bool big_endian) {
     const auto unit = [&](std::size_t at) {
         const auto first = static_cast<unsigned char>(bytes[at]);
@@ -93,69 +114,65 @@ std::string utf16_to_utf8(const std::string &bytes, bool big_endian) {
     }
     if (at < bytes.size())
         put_utf8(text, REPLACEMENT); // an odd last byte
-#ifdef _WIN32
-    std::string lines; // text mode: CR LF is read as LF
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            lines += text[i];
-    text.swap(lines);
-#endif
     return text;
 }
 
-// Feeds the rest of `list` to the reader. Returns 0 or the errno value of a read failure;
-// `full` tells whether the table ran out of room.
-int feed_file(std::FILE *list, map_list_reader &reader, bool &full) {
-    char block[64 * 1024];
-    return errno_of([&] {
-        std::size_t got = 0;
-        while (!full && (got = std::fread(block, 1, sizeof block, list)) != 0)
-            full = !reader.feed(block, got);
-        return !std::ferror(list);
-    });
+bool starts_with(const std::string &bytes, const char *mark) {
+    return bytes.compare(0, std::strlen(mark), mark) == 0;
 }
 
 } // namespace
 
-bool read_map_list(const char *path, map_table &table, std::string &error) {
-    const std::string quoted = std::string(" map list '") + path + "': ";
-    // The first bytes tell how the list is encoded; text mode must not see UTF-16.
-    std::FILE *list = nullptr;
-    int failure = errno_of([&] { return (list = std::fopen(path, "rb")) != nullptr; });
-    if (failure != 0) {
-        error = "cannot open" + quoted + std::strerror(failure);
-        return false;
-    }
-    unsigned char mark[3] = {0, 0, 0};
-    std::size_t marked = 0;
-    failure = errno_of([&] {
-        marked = std::fread(mark, 1, sizeof mark, list);
-        return !std::ferror(list);
-    });
-    const bool utf16 = marked >= 2 && ((mark[0] == 0xFF && mark[1] == 0xFE) ||
-                                       (mark[0] == 0xFE && mark[1] == 0xFF));
-    const bool utf8 = marked == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF;
+std::string list_name(const std::string &path) {
+    return path == STANDARD_INPUT_PATH ? STANDARD_INPUT_NAME : path;
+}
 
-    map_list_reader reader(table);
-    bool full = false;
-    if (failure == 0 && utf16) {
-        std::string bytes(reinterpret_cast<const char *>(mark) + 2, marked - 2);
-        failure = read_rest(list, bytes);
-        const std::string text = utf16_to_utf8(bytes, mark[0] == 0xFE);
-        full = !reader.feed(text.data(), text.size());
-    } else if (failure == 0) {
-        // Everything else is read in text mode from the start, but for a UTF-8 byte order mark.
-        failure = errno_of([&] { return (list = std::freopen(path, "r", list)) != nullptr; });
-        if (failure == 0 && utf8)
-            failure = errno_of([&] { return std::fread(mark, 1, 3, list) == 3; });
-        if (failure == 0)
-            failure = feed_file(list, reader, full);
+bool read_map_list(const std::string &path, map_table &table, std::string &error,
+                   disk &files) {
+    const std::string quoted = " map list '" + list_name(path) + "': ";
+    os_file list = NO_FILE;
+    if (path == STANDARD_INPUT_PATH) {
+        list = files.standard_input();
+    } else {
+        const int open_error = files.open_for_reading(path, list);
+        if (open_error != 0) {
+            error = "cannot open" + quoted + std::strerror(open_error);
+            return false;
+        }
     }
-    if (list != nullptr)
-        std::fclose(list);
-    if (failure != 0) {
-        error = "cannot read" + quoted + std::strerror(failure);
+    // The first bytes tell how the list is encoded, so the first three are collected before
+    // any is used; a UTF-16 list is collected whole and then decoded.
+    map_list_reader reader(table);
+    std::string start;
+    bool decided = false, utf16 = false, full = false;
+    char block[64 * 1024];
+    std::size_t got = 1;
+    int read_error = 0;
+    while (read_error == 0 && got != 0 && !full) {
+        read_error = files.read(list, block, sizeof block, got);
+        if (decided && !utf16) {
+            full = !reader.feed(block, got);
+            continue;
+        }
+        start.append(block, got);
+        if (decided || (start.size() < 3 && got != 0))
+            continue;
+        decided = true;
+        utf16 = starts_with(start, "\xFF\xFE") || starts_with(start, "\xFE\xFF");
+        if (!utf16) {
+            const std::size_t mark = starts_with(start, "\xEF\xBB\xBF") ? 3 : 0;
+            full = !reader.feed(start.data() + mark, start.size() - mark);
+        }
+    }
+    if (path != STANDARD_INPUT_PATH)
+        files.close(list);
+    if (read_error != 0) {
+        error = "cannot read" + quoted + std::strerror(read_error);
         return false;
+    }
+    if (utf16) {
+        const std::string text = utf16_to_utf8(start.substr(2), start[0] == '\xFE');
+        full = !reader.feed(text.data(), text.size());
     }
     if (full || !reader.finish()) {
         error = "cannot read" + quoted + "too many names (at most " +

@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
-#include "list_reader.h"
+#include "platform.h"
 
 namespace {
 
@@ -16,6 +14,7 @@ namespace {
 enum warning_kind : std::uint8_t {
     SPLIT_LINE,
     STRAY_RETURN,
+    CTRL_Z,
     EMPTY_NAME,
     BAD_CHARACTER,
     TOO_LONG,
@@ -32,12 +31,6 @@ struct warning {
 };
 
 const std::string_view WAYPOINT_PREFIX = "map_", WAYPOINT_SUFFIX = ".qc";
-
-#ifdef _WIN32
-const bool FILE_NAMES_IGNORE_CASE = true;
-#else
-const bool FILE_NAMES_IGNORE_CASE = false;
-#endif
 
 bool is_identifier_byte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -153,28 +146,12 @@ void find_letter_case(const map_table &table, std::vector<warning> &found) {
 
 } // namespace
 
-waypoint_files list_waypoint_files(const std::string &directory) {
-    namespace fs = std::filesystem;
-    waypoint_files result;
-    result.directory = directory;
-    std::error_code error;
-    if (!fs::is_directory(directory, error))
-        return result;
-    result.exists = true;
-    for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::error_code type_error;
-        if (!entry->is_directory(type_error))
-            result.files.push_back(entry->path().filename().u8string());
-    }
-    return result;
-}
-
 void warn_about_list(const map_table &table, const std::string &list_path,
                      const waypoint_files *files, text_out &out) {
     std::vector<std::string> waypoints; // the map names of the waypoint files, as file keys
     std::vector<std::string> unlisted;  // waypoint files whose names the list does not give
-    if (files != nullptr && files->exists) {
+    const bool listed = files != nullptr && files->exists && files->error.empty();
+    if (listed) {
         std::vector<std::string> folded; // the listed names as file keys, if they differ
         for (const std::string &file : files->files) {
             std::string name;
@@ -200,6 +177,8 @@ void warn_about_list(const map_table &table, const std::string &list_path,
         found.push_back({line, SPLIT_LINE, 0});
     for (const std::uint32_t line : table.stray_return_lines())
         found.push_back({line, STRAY_RETURN, 0});
+    if (table.ctrl_z_line() != 0)
+        found.push_back({table.ctrl_z_line(), CTRL_Z, 0});
     std::size_t run_start = 0; // first position of the current run of equal names
     for (std::size_t i = 0; i < table.count(); ++i) {
         const std::string_view name = table.name(i);
@@ -219,7 +198,7 @@ void warn_about_list(const map_table &table, const std::string &list_path,
         else if (!name.empty())
             found.push_back(
                 {line, DUPLICATE_NAME, position, static_cast<std::uint32_t>(run_start)});
-        if (usable && run_start == i && files != nullptr && files->exists &&
+        if (usable && run_start == i && listed &&
             !std::binary_search(waypoints.begin(), waypoints.end(), file_key(name)))
             found.push_back({line, MISSING_FILE, position});
     }
@@ -246,6 +225,12 @@ void warn_about_list(const map_table &table, const std::string &list_path,
             out.line(0,
                      FMT("%s:%i: warning: line has a carriage return that does not end it "
                          "(old Mac line ends?); only a line feed ends a line"),
+                     list_path, line);
+            break;
+        case CTRL_Z:
+            out.line(0,
+                     FMT("%s:%i: warning: line has a Ctrl-Z, where Windows ends the list; other "
+                         "systems read on"),
                      list_path, line);
             break;
         case EMPTY_NAME:
@@ -287,6 +272,9 @@ void warn_about_list(const map_table &table, const std::string &list_path,
                  FMT("%s: warning: no waypoint directory: the include lines of the generated "
                      "source look for map_<name>.qc files there"),
                  files->directory);
+    if (files != nullptr && files->exists && !files->error.empty())
+        out.line(0, FMT("%s: warning: cannot list the waypoint directory: %s"), files->directory,
+                 files->error);
     for (const std::string &file : unlisted)
         out.line(0, FMT("%s/%s: warning: waypoint file is not in the map list '%s'"),
                  files->directory, file, list_path);

@@ -9,6 +9,13 @@
 
 #include "big_allocator.h"
 
+// Longest piece of a list line taken by one read: 255 bytes, the line feed included.
+constexpr std::size_t LIST_READ_SIZE = 255;
+// Characters dropped from the front of every piece ("map_" in "map_dm4.qc").
+constexpr std::size_t LIST_PREFIX_SIZE = 4;
+// Longest possible map name.
+constexpr std::size_t MAX_NAME_SIZE = LIST_READ_SIZE - LIST_PREFIX_SIZE;
+
 // All names of one run. Filled by the list reader, then sorted once by sort_map_table and
 // only read afterwards. Holds any number of names up to MAX_NAMES, and 4 GiB of them.
 class map_table {
@@ -28,6 +35,8 @@ class map_table {
     std::vector<std::uint32_t> split_lines() const;
     // Lines of the list holding a carriage return that does not end them, in order.
     const std::vector<std::uint32_t> &stray_return_lines() const { return stray_returns_; }
+    // Line of the list's first Ctrl-Z byte, or 0 if it has none.
+    std::uint32_t ctrl_z_line() const { return ctrl_z_line_; }
 
     // Adds a name at the end, in list order; `continues_line` when the read before it ended
     // for want of room rather than at a line feed. False, adding nothing, once the table is full.
@@ -36,6 +45,11 @@ class map_table {
     void note_stray_return(std::uint32_t line) {
         if (stray_returns_.empty() || stray_returns_.back() != line)
             stray_returns_.push_back(line);
+    }
+    // Notes a Ctrl-Z byte; the first one is kept.
+    void note_ctrl_z(std::uint32_t line) {
+        if (ctrl_z_line_ == 0)
+            ctrl_z_line_ = line;
     }
 
   private:
@@ -56,6 +70,7 @@ class map_table {
     // List indexes of the reads that went on with the line of the read before (long lines).
     std::vector<std::uint32_t> continued_;
     std::vector<std::uint32_t> stray_returns_;
+    std::uint32_t ctrl_z_line_ = 0;
 };
 
 // Puts the names in ascending byte order (unsigned, a prefix first); equal names keep their

@@ -1,5 +1,4 @@
 // mapemit: generates the QuakeC map sources from a list of waypoint files.
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -10,39 +9,16 @@
 
 #include "command_line.h"
 #include "emitters.h"
-#include "generated_files.h"
+#include "file_check.h"
+#include "file_replacement.h"
 #include "interrupt_cleanup.h"
 #include "list_reader.h"
 #include "list_warnings.h"
 #include "map_table.h"
+#include "platform.h"
 #include "text_out.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace {
-
-#ifdef _WIN32
-// Paths and names are UTF-8 (the manifest makes that the process's code page); a console shows
-// them right only while it reads UTF-8 too. Its own code page is put back on the way out.
-class console_reads_utf8 {
-  public:
-    console_reads_utf8() : previous_(GetConsoleOutputCP()) {
-        if (previous_ != 0) // 0: no console
-            SetConsoleOutputCP(CP_UTF8);
-    }
-    ~console_reads_utf8() {
-        if (previous_ != 0)
-            SetConsoleOutputCP(previous_);
-    }
-    console_reads_utf8(const console_reads_utf8 &) = delete;
-    console_reads_utf8 &operator=(const console_reads_utf8 &) = delete;
-
-  private:
-    UINT previous_;
-};
-#endif
 
 int fail(const std::string &message) {
     std::fprintf(stderr, "mapemit: %s\n", message.c_str());
@@ -61,26 +37,26 @@ bool print(const std::function<void(text_out &)> &lines, std::string &error) {
 }
 
 // Reads and sorts the list, then warns about it and the waypoint files.
-bool read_and_check(const char *list_path, map_table &table, std::string &error) {
+bool read_and_check(const std::string &list_path, map_table &table, std::string &error) {
     if (!read_map_list(list_path, table, error))
         return false;
     sort_map_table(table);
     stream_sink error_sink(stderr);
     text_out warnings(error_sink);
     const waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
-    warn_about_list(table, list_path, &waypoints, warnings);
+    warn_about_list(table, list_name(list_path), &waypoints, warnings);
     return true;
 }
 
 // Generates the four files from the list; returns the exit status.
-int run(const char *list_path) {
+int run(const std::string &list_path) {
     std::string error;
     map_table table;
     if (!read_and_check(list_path, table, error))
         return fail(error);
 
-    generated_files files;
-    for (const generated_file &file : GENERATED_FILES) {
+    file_replacement files;
+    for (const output_file &file : OUTPUT_FILES) {
         // The progress listing comes once the header is written, before the loader source.
         if (file.emit == emit_loader &&
             !print([&](text_out &console) { emit_progress(table, console); }, error))
@@ -96,7 +72,7 @@ int run(const char *list_path) {
 
 // Compares the four files with what a run would write, writing nothing; returns the exit
 // status: 0 when all are current, 1 when any is stale or missing, 2 when they cannot be read.
-int check(const char *list_path) {
+int check(const std::string &list_path) {
     const int CANNOT_CHECK = 2;
     std::string error;
     map_table table;
@@ -105,9 +81,9 @@ int check(const char *list_path) {
         return CANNOT_CHECK;
     }
     std::vector<std::pair<const char *, file_state>> stale;
-    for (const generated_file &file : GENERATED_FILES) {
+    for (const output_file &file : OUTPUT_FILES) {
         file_state state;
-        if (!compare_generated(
+        if (!check_file(
                 file.path, [&](text_out &out) { file.emit(table, out); }, state, error)) {
             fail(error);
             return CANNOT_CHECK;
@@ -127,19 +103,8 @@ int check(const char *list_path) {
     return stale.empty() ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
-#ifdef SIGPIPE
-    // A closed standard output must be reported like any other write error, not kill the run
-    // before it can remove its temporary files.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
-#ifdef _WIN32
-    const console_reads_utf8 console;
-#endif
-    install_interrupt_handlers();
-    const command_line command = parse_command_line(argc, argv);
+// Runs the command; returns the exit status.
+int perform(const command_line &command) {
     if (command.what == request::help)
         return print_help(stdout);
     if (command.what == request::version)
@@ -150,6 +115,17 @@ int main(int argc, char **argv) {
         return run(command.list_path);
     } catch (const std::bad_alloc &) {
         // Unwinding out of run() has removed any temporary files by now.
-        return fail("out of memory");
+        fail("out of memory");
+        return command.what == request::check ? 2 : 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    prepare_console();
+    install_interrupt_cleanup();
+    const int status = perform(parse_command_line(argc, argv));
+    restore_console();
+    return status;
 }

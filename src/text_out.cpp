@@ -1,10 +1,23 @@
 // Line printer for generated text: template expansion, buffering and sticky failure.
 #include "text_out.h"
-#include "checked_io.h"
 
 #include <cassert>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+
+namespace {
+
+// Runs `call`, a stdio call that returns true on success. Returns 0 on success, else the errno
+// it set, or EIO where it set none (stdio calls need not set errno).
+template <typename Call> int errno_of(const Call &call) {
+    errno = 0;
+    if (call())
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
+} // namespace
 
 bool stream_sink::write(const char *data, std::size_t size) {
     if (error_ == 0)
@@ -56,7 +69,7 @@ char *put(char *out, const char *from, std::size_t size) {
 
 void text_out::put_line(int tabs, const parsed_template &format, const format_arg *args) {
     // Room for the longest line these arguments can give, so it is written straight in.
-    std::size_t most = MAX_TABS + format.size + 1;
+    std::size_t most = MAX_TABS + format.size + line_end_.size();
     for (std::size_t k = 0; k < format.count; ++k)
         most += MAX_FIELD_WIDTH + (args[k].is_number ? 24 : args[k].text.size());
     if (most > buffer_.size() - used_)
@@ -86,7 +99,7 @@ void text_out::put_line(int tabs, const parsed_template &format, const format_ar
     }
     const parsed_template::piece &tail = format.pieces[format.count];
     out = put(out, format.text + tail.start, tail.size);
-    *out++ = '\n';
+    out = put(out, line_end_.data(), line_end_.size());
     used_ = static_cast<std::size_t>(out - buffer_.data());
 }
 

@@ -129,15 +129,16 @@ struct format_arg {
 };
 
 // Buffers lines and hands them to a sink in large blocks. Every line is `tabs` tab characters,
-// the template with its conversions filled in order, and one line feed. A template whose
-// conversions do not match its arguments does not compile. Once the sink fails, further
-// output is dropped (sticky failure).
+// the template with its conversions filled in order, and `line_end` ("\n", or "\r\n" in files
+// on Windows). A template whose conversions do not match its arguments does not compile. Once
+// the sink fails, further output is dropped (sticky failure).
 class text_out {
   public:
     // Bytes collected before they go to the sink in one block.
     static constexpr std::size_t BUFFER_SIZE = 256 * 1024;
 
-    explicit text_out(byte_sink &sink) : sink_(sink) {}
+    explicit text_out(byte_sink &sink, std::string_view line_end = "\n")
+        : sink_(sink), line_end_(line_end) {}
     text_out(const text_out &) = delete;
     text_out &operator=(const text_out &) = delete;
 
@@ -157,6 +158,7 @@ class text_out {
     void put_line(int tabs, const parsed_template &format, const format_arg *args);
 
     byte_sink &sink_;
+    std::string_view line_end_;
     std::vector<char> buffer_ = std::vector<char>(BUFFER_SIZE);
     std::size_t used_ = 0;
     bool failed_ = false;

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     directory.files = {"map_a.qc", "map_DM4.qc", "map_.qc", "notes.txt"};
     warn_about_list(table, "maplist.txt", &directory, out);
     emit_progress(table, out);
-    for (const generated_file &file : GENERATED_FILES)
+    for (const output_file &file : OUTPUT_FILES)
         file.emit(table, out);
     check(out.flush(), "in-memory output never fails");
     return 0;

@@ -1,5 +1,5 @@
 // Tests for generated files: text-mode writing, replacement, and nothing lost on failure.
-#include "generated_files.h"
+#include "file_replacement.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ class GeneratedFiles : public testing::Test {
 TEST_F(GeneratedFiles, WritesInTextModeAndReplacesOnCommit) {
     put(at("one"), "old one, much longer than the new text\n");
     std::string error;
-    generated_files files;
+    file_replacement files;
     ASSERT_TRUE(files.write(at("one"), lines("a", "b"), error)) << error;
     ASSERT_TRUE(files.write(at("two"), lines("high \xF3\xF5", ""), error)) << error;
     // Nothing is replaced before commit.
@@ -74,7 +74,7 @@ TEST_F(GeneratedFiles, FailedWriteLeavesOldFilesAndNoTemporaries) {
     put(at("one"), "old one\n");
     std::string error;
     {
-        generated_files files;
+        file_replacement files;
         ASSERT_TRUE(files.write(at("one"), lines("new", "new"), error)) << error;
         EXPECT_FALSE(files.write(at("missing/two"), lines("x", "y"), error));
         EXPECT_EQ(error.rfind(at("missing/two") + ": ", 0), 0u) << error;
@@ -88,7 +88,7 @@ TEST_F(GeneratedFiles, DirectoryInPlaceOfTargetIsRefusedBeforeAnythingIsReplaced
     fs::create_directory(at("two"));
     std::string error;
     {
-        generated_files files;
+        file_replacement files;
         ASSERT_TRUE(files.write(at("one"), lines("new", "new"), error)) << error;
         EXPECT_FALSE(files.write(at("two"), lines("x", "y"), error));
         EXPECT_EQ(error.rfind(at("two") + ": ", 0), 0u) << error;
@@ -102,7 +102,7 @@ TEST_F(GeneratedFiles, FailureWhileReplacingPutsBackWhatWasReplaced) {
     put(at("one"), "old one\n");
     put(at("three"), "old three\n");
     std::string error;
-    generated_files files;
+    file_replacement files;
     ASSERT_TRUE(files.write(at("one"), lines("new", "new"), error)) << error;
     ASSERT_TRUE(files.write(at("two"), lines("new", "new"), error)) << error;
     ASSERT_TRUE(files.write(at("three"), lines("new", "new"), error)) << error;
@@ -118,7 +118,7 @@ TEST_F(GeneratedFiles, FailureWhileReplacingPutsBackWhatWasReplaced) {
 TEST_F(GeneratedFiles, SuccessfulCommitLeavesNoSecondNames) {
     put(at("one"), "old one\n");
     std::string error;
-    generated_files files;
+    file_replacement files;
     ASSERT_TRUE(files.write(at("one"), lines("a", "b"), error)) << error;
     ASSERT_TRUE(files.commit(error)) << error;
     EXPECT_EQ(listing(), (std::set<std::string>{"one"}));
@@ -127,7 +127,7 @@ TEST_F(GeneratedFiles, SuccessfulCommitLeavesNoSecondNames) {
 TEST_F(GeneratedFiles, UncommittedSetRemovesItsTemporaries) {
     std::string error;
     {
-        generated_files files;
+        file_replacement files;
         ASSERT_TRUE(files.write(at("one"), lines("a", "b"), error)) << error;
         EXPECT_EQ(listing().size(), 1u);
     }

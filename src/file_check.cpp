@@ -1,0 +1,82 @@
+// Comparing generated files: the text as it is made against the file read in blocks.
+#include "file_check.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Compares the bytes given to it with the file's next bytes. Once they differ, or reading
+// fails, it refuses further bytes, and the printer drops them.
+class compare_sink final : public byte_sink {
+  public:
+    compare_sink(disk &files, os_file file) : disk_(files), file_(file) {}
+
+    bool write(const char *data, std::size_t size) override {
+        while (size > 0 && same()) {
+            if (at_ == got_ && !fill())
+                return false;
+            const std::size_t n = std::min(size, got_ - at_);
+            differs_ = n == 0 || std::memcmp(data, block_.data() + at_, n) != 0;
+            at_ += n;
+            data += n;
+            size -= n;
+        }
+        return same();
+    }
+    // After the last byte: true when the file holds no more.
+    bool at_end() {
+        if (same() && at_ == got_)
+            fill();
+        differs_ = differs_ || at_ != got_;
+        return same();
+    }
+    bool differs() const { return differs_; }
+    int error_number() const { return error_; }
+
+  private:
+    bool same() const { return !differs_ && error_ == 0; }
+    bool fill() {
+        at_ = 0;
+        error_ = interrupted() ? EINTR : disk_.read(file_, block_.data(), block_.size(), got_);
+        return error_ == 0;
+    }
+
+    disk &disk_;
+    os_file file_;
+    std::vector<char> block_ = std::vector<char>(256 * 1024);
+    std::size_t at_ = 0, got_ = 0;
+    bool differs_ = false;
+    int error_ = 0;
+};
+
+} // namespace
+
+bool check_file(const std::string &path, const emit_text &emit, file_state &state,
+                std::string &error, disk &files) {
+    os_file file;
+    const int open_error = files.open_for_reading(path, file);
+    if (open_error == ENOENT) {
+        state = file_state::missing;
+        return true;
+    }
+    if (open_error != 0) {
+        error = path + ": " + std::strerror(open_error);
+        return false;
+    }
+    compare_sink sink(files, file);
+    text_out out(sink, FILE_LINE_END);
+    emit(out);
+    out.flush();
+    sink.at_end();
+    files.close(file);
+    if (sink.error_number() != 0) {
+        error = sink.error_number() == EINTR ? std::string("interrupted")
+                                             : path + ": " + std::strerror(sink.error_number());
+        return false;
+    }
+    state = sink.differs() ? file_state::stale : file_state::current;
+    return true;
+}

@@ -1,0 +1,15 @@
+// Comparing generated files on disk with the text a run would write, without writing.
+#pragma once
+
+#include <string>
+
+#include "file_replacement.h"
+
+// How a generated file on disk compares with the text a run would write there.
+enum class file_state { current, stale, missing };
+
+// Compares the file at `path` with the text `emit` writes, as a run would write it, reading
+// the file in blocks while the text is made and no further once they differ. On a failure
+// to read, or an interruption, returns false with `error` set to "<path>: <reason>".
+bool check_file(const std::string &path, const emit_text &emit, file_state &state,
+                std::string &error, disk &files = system_disk());

@@ -1,0 +1,246 @@
+// Replacing generated files: how each target is replaced, and the set replaced as one.
+#include "file_replacement.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <utility>
+
+#include "interrupt_cleanup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const int NAME_ATTEMPTS = 100;
+
+std::string failure(const std::string &target, int error_number) {
+    return target + ": " + std::strerror(error_number);
+}
+
+std::string parent_of(const std::string &path) {
+    const std::string parent = fs::path(path).parent_path().string();
+    return parent.empty() ? "." : parent;
+}
+
+// A name for a new file beside `target` that is unlikely to exist: ".<name>.<random><ending>".
+std::string sibling_name(const std::string &target, const char *ending) {
+    static std::mt19937_64 random(
+        std::random_device{}() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const fs::path path(target);
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, ".%012llx%s",
+                  static_cast<unsigned long long>(random() & 0xffffffffffffULL), ending);
+    return (path.parent_path() / ("." + path.filename().string() + suffix)).string();
+}
+
+// Writes to an open file; the first failure is kept, and later writes are refused.
+class file_sink final : public byte_sink {
+  public:
+    file_sink(disk &files, os_file file) : disk_(files), file_(file) {}
+    bool write(const char *data, std::size_t size) override {
+        if (error_ == 0)
+            error_ = disk_.write(file_, data, size);
+        return error_ == 0;
+    }
+    int error_number() const { return error_; }
+
+  private:
+    disk &disk_;
+    os_file file_;
+    int error_ = 0;
+};
+
+// The text `emit` writes, as it goes to disk.
+std::string rendered(const emit_text &emit) {
+    string_sink sink;
+    text_out out(sink, FILE_LINE_END);
+    emit(out);
+    out.flush();
+    return std::move(sink.text);
+}
+
+// Reads the whole file at `path`. Returns 0 or the errno value of the failure.
+int read_file(disk &files, const std::string &path, std::string &bytes) {
+    os_file file;
+    int error = files.open_for_reading(path, file);
+    char block[64 * 1024];
+    for (std::size_t got = 1; error == 0 && got != 0;) {
+        error = files.read(file, block, sizeof block, got);
+        bytes.append(block, got);
+    }
+    if (file != NO_FILE)
+        files.close(file);
+    return error;
+}
+
+// Writes `bytes` into the existing file at `path`, cut to nothing first. Returns 0 or the
+// errno value of the failure.
+int write_file(disk &files, const std::string &path, const std::string &bytes) {
+    os_file file;
+    int error = files.open_for_rewriting(path, file);
+    if (error != 0)
+        return error;
+    error = files.write(file, bytes.data(), bytes.size());
+    const int close_error = files.close(file);
+    return error != 0 ? error : close_error;
+}
+
+} // namespace
+
+file_replacement::~file_replacement() {
+    discard();
+}
+
+void file_replacement::discard() {
+    for (const pending_file &file : pending_)
+        if (!file.temporary.empty())
+            disk_.remove(file.temporary);
+    pending_.clear();
+    forget_leftovers();
+    unlock_directory(lock_);
+    lock_ = NO_FILE;
+}
+
+bool file_replacement::write(const std::string &target, const emit_text &emit,
+                             std::string &error) {
+    if (lock_ == NO_FILE)
+        lock_directory(parent_of(target), lock_);
+    pending_file file;
+    file.target = target;
+    std::string wrong = disk_.resolve_links(target, file.destination);
+    file_facts old;
+    if (wrong.empty())
+        wrong = disk_.inspect(file.destination, old);
+    if (!wrong.empty()) {
+        error = target + ": " + wrong;
+        return false;
+    }
+
+    os_file stream = NO_FILE;
+    if (!old.in_place) {
+        // The file is remembered for removal before an interruption could come.
+        const interrupts_held held;
+        int create_error = EEXIST;
+        for (int attempt = 0; attempt < NAME_ATTEMPTS && create_error == EEXIST; ++attempt) {
+            file.temporary = sibling_name(file.destination, ".tmp");
+            create_error = disk_.create(file.temporary, old, stream);
+        }
+        if (create_error == 0)
+            remember_leftover(file.temporary);
+        // A directory where the user may not add files, but the file itself may be written.
+        const bool no_room = create_error == EACCES || create_error == EPERM;
+        if (create_error != 0 && !(no_room && old.exists)) {
+            error = failure(target, create_error);
+            return false;
+        }
+    }
+    if (stream == NO_FILE) { // written in place at commit: kept in memory until then
+        file.temporary.clear();
+        file.text = rendered(emit);
+        file.keep_old_text = old.regular;
+        pending_.push_back(std::move(file));
+        return true;
+    }
+    pending_.push_back(std::move(file));
+
+    file_sink sink(disk_, stream);
+    text_out out(sink, FILE_LINE_END);
+    emit(out);
+    out.flush();
+    // Closed on every way out, so that the file can be removed (Windows removes no open file).
+    const int close_error = disk_.close(stream);
+    if (sink.error_number() != 0 || close_error != 0) {
+        error = failure(target, sink.error_number() != 0 ? sink.error_number() : close_error);
+        return false;
+    }
+    if (interrupted()) {
+        error = "interrupted";
+        return false;
+    }
+    return true;
+}
+
+bool file_replacement::replace(pending_file &file, std::string &error) {
+    const std::string &destination = file.destination;
+    if (file.temporary.empty()) {
+        // In place: the old contents are kept to be written back if a later step fails.
+        if (file.keep_old_text) {
+            const int read_error = read_file(disk_, destination, file.old_text);
+            if (read_error != 0) {
+                error = failure(file.target, read_error);
+                return false;
+            }
+        }
+        file.written = true;
+        const int write_error = write_file(disk_, destination, file.text);
+        if (write_error != 0)
+            error = failure(file.target, write_error);
+        return write_error == 0;
+    }
+    // The old file steps aside, under a name of its own, until the set is complete; a
+    // directory that took its place since write() does not.
+    if (disk_.is_directory(destination)) {
+        error = failure(file.target, EISDIR);
+        return false;
+    }
+    const std::string aside = sibling_name(destination, ".old");
+    const int aside_error = disk_.rename(destination, aside);
+    if (aside_error == 0)
+        file.aside = aside;
+    else if (aside_error != ENOENT) {
+        error = failure(file.target, aside_error);
+        return false;
+    }
+    const int rename_error = disk_.rename(file.temporary, destination);
+    if (rename_error != 0) {
+        error = failure(file.target, rename_error);
+        return false;
+    }
+    file.moved_in = true;
+    return true;
+}
+
+void file_replacement::put_back(pending_file &file) {
+    if (file.moved_in)
+        disk_.rename(file.destination, file.temporary);
+    if (!file.aside.empty())
+        disk_.rename(file.aside, file.destination);
+    if (file.written)
+        write_file(disk_, file.destination, file.old_text);
+}
+
+bool file_replacement::commit(std::string &error) {
+    if (pending_.empty())
+        return true;
+    if (interrupted()) {
+        discard();
+        error = "interrupted";
+        return false;
+    }
+    // An interruption waits until the targets are all replaced or all put back.
+    const interrupts_held held;
+    // Renamed files first; in-place writes last, as they are the hardest to undo.
+    std::vector<pending_file *> order;
+    for (const bool in_place : {false, true})
+        for (pending_file &file : pending_)
+            if (file.temporary.empty() == in_place)
+                order.push_back(&file);
+    std::size_t done = 0;
+    while (done < order.size() && replace(*order[done], error))
+        ++done;
+    const bool all_replaced = done == order.size();
+    if (!all_replaced) // the one that failed may be half done, too
+        for (std::size_t i = done + 1; i-- > 0;)
+            put_back(*order[i]);
+    if (all_replaced)
+        for (const pending_file &file : pending_)
+            if (!file.aside.empty())
+                disk_.remove(file.aside);
+    discard();
+    return all_replaced;
+}

@@ -1,0 +1,243 @@
+// The platform on POSIX systems: file descriptors, stat, flock and signals.
+#include "platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+const char *const FILE_LINE_END = "\n";
+const bool LIST_TEXT_MODE = false;
+const bool FILE_NAMES_IGNORE_CASE = false;
+
+namespace {
+
+const int MAX_LINKS_FOLLOWED = 40;
+
+int fd_of(os_file file) {
+    return static_cast<int>(file);
+}
+
+std::string parent_of(const std::string &path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool in_my_groups(gid_t group) {
+    if (group == getegid())
+        return true;
+    const int count = getgroups(0, nullptr);
+    std::vector<gid_t> groups(count > 0 ? static_cast<std::size_t>(count) : 0);
+    if (count <= 0 || getgroups(count, groups.data()) != count)
+        return false;
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+} // namespace
+
+int disk::open_for_reading(const std::string &path, os_file &file) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    file = fd;
+    return fd < 0 ? errno : 0;
+}
+
+os_file disk::standard_input() {
+    return STDIN_FILENO;
+}
+
+int disk::read(os_file file, char *data, std::size_t size, std::size_t &got) {
+    ssize_t n;
+    while ((n = ::read(fd_of(file), data, size)) < 0 && errno == EINTR) {
+    }
+    got = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return n < 0 ? errno : 0;
+}
+
+int disk::write(os_file file, const char *data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd_of(file), data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int disk::close(os_file file) {
+    // Linux frees the descriptor even when close() fails with EINTR: no retry.
+    return ::close(fd_of(file)) == 0 ? 0 : errno;
+}
+
+std::string disk::resolve_links(const std::string &target, std::string &destination) {
+    destination = target;
+    for (int hops = 0; hops < MAX_LINKS_FOLLOWED; ++hops) {
+        struct stat link;
+        if (lstat(destination.c_str(), &link) != 0)
+            return errno == ENOENT ? "" : std::strerror(errno);
+        if (!S_ISLNK(link.st_mode))
+            return "";
+        const std::string directory = parent_of(destination);
+        struct stat shared;
+        if (stat(directory.c_str(), &shared) != 0)
+            return std::strerror(errno);
+        if ((shared.st_mode & (S_ISVTX | S_IWOTH)) != 0 && link.st_uid != geteuid() &&
+            link.st_uid != shared.st_uid)
+            return "not following a symbolic link of another user in a shared directory";
+        std::vector<char> to(static_cast<std::size_t>(link.st_size) + 1);
+        const ssize_t size = readlink(destination.c_str(), to.data(), to.size());
+        if (size < 0)
+            return std::strerror(errno);
+        const std::string next(to.data(), static_cast<std::size_t>(size));
+        destination = !next.empty() && next.front() == '/' ? next : directory + "/" + next;
+    }
+    return std::strerror(ELOOP);
+}
+
+std::string disk::inspect(const std::string &path, file_facts &facts) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? "" : std::strerror(errno);
+    facts.exists = true;
+    facts.owner = status.st_uid;
+    facts.group = status.st_gid;
+    facts.mode = status.st_mode & 07777;
+    if (S_ISDIR(status.st_mode))
+        return std::strerror(EISDIR);
+    if (access(path.c_str(), W_OK) != 0) {
+        facts.exists = errno != ENOENT; // gone since: a new file, then
+        return facts.exists ? std::strerror(errno) : "";
+    }
+    const bool can_give_owner =
+        geteuid() == 0 || (status.st_uid == geteuid() && in_my_groups(status.st_gid));
+    facts.regular = S_ISREG(status.st_mode);
+    facts.in_place = !facts.regular || status.st_nlink > 1 || !can_give_owner;
+    return "";
+}
+
+bool disk::is_directory(const std::string &path) {
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+int disk::create(const std::string &path, const file_facts &old, os_file &file) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    file = fd;
+    if (fd < 0)
+        return errno;
+    // The owner first: giving a file away clears its set-user-ID and set-group-ID bits.
+    if (old.exists && (fchown(fd, old.owner, old.group) != 0 || fchmod(fd, old.mode) != 0)) {
+        const int error = errno;
+        ::close(fd);
+        unlink(path.c_str());
+        file = NO_FILE;
+        return error;
+    }
+    return 0;
+}
+
+int disk::open_for_rewriting(const std::string &path, os_file &file) {
+    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    file = fd;
+    return fd < 0 ? errno : 0;
+}
+
+int disk::rename(const std::string &from, const std::string &to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int disk::remove(const std::string &path) {
+    return unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+disk &system_disk() {
+    static disk the_disk;
+    return the_disk;
+}
+
+void remove_now(const char *path) {
+    unlink(path); // async-signal-safe, unlike remove()
+}
+
+int lock_directory(const std::string &directory, os_file &lock) {
+    const int fd = open(directory.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+    lock = fd;
+    if (fd < 0)
+        return errno;
+    while (flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) {
+            const int error = errno;
+            ::close(fd);
+            lock = NO_FILE;
+            return error;
+        }
+    return 0;
+}
+
+void unlock_directory(os_file lock) {
+    if (lock != NO_FILE)
+        ::close(fd_of(lock));
+}
+
+namespace {
+
+const int INTERRUPTS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+void (*interrupt_callback)() = nullptr;
+int held_depth = 0;
+sigset_t mask_before_hold;
+
+extern "C" void on_signal(int signal_number) {
+    interrupt_callback();
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+} // namespace
+
+void install_interrupt_handlers(void (*on_interrupt)()) {
+    interrupt_callback = on_interrupt;
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const int signal_number : INTERRUPTS) {
+        struct sigaction action, previous;
+        std::memset(&action, 0, sizeof action);
+        action.sa_handler = on_signal;
+        sigemptyset(&action.sa_mask);
+        for (const int other : INTERRUPTS)
+            sigaddset(&action.sa_mask, other);
+        if (sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
+            sigaction(signal_number, &action, nullptr);
+    }
+}
+
+bool interrupted() {
+    return false;
+}
+
+void hold_interrupts() {
+    if (held_depth++ != 0)
+        return;
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal_number : INTERRUPTS)
+        sigaddset(&held, signal_number);
+    sigprocmask(SIG_BLOCK, &held, &mask_before_hold);
+}
+
+void release_interrupts() {
+    if (--held_depth == 0)
+        sigprocmask(SIG_SETMASK, &mask_before_hold, nullptr);
+}
+
+void prepare_console() {}
+void restore_console() {}

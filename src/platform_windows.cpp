@@ -1,0 +1,197 @@
+// The platform on Windows: C runtime files in binary, file attributes, a named mutex for the
+// lock, console control events and the console's code page.
+#include "platform.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <io.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <windows.h>
+
+const char *const FILE_LINE_END = "\r\n";
+const bool LIST_TEXT_MODE = true;
+const bool FILE_NAMES_IGNORE_CASE = true;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const int MAX_LINKS_FOLLOWED = 40;
+
+int fd_of(os_file file) {
+    return static_cast<int>(file);
+}
+
+std::string parent_of(const std::string &path) {
+    const std::string parent = fs::path(path).parent_path().string();
+    return parent.empty() ? "." : parent;
+}
+
+} // namespace
+
+int disk::open_for_reading(const std::string &path, os_file &file) {
+    const int fd = _open(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    file = fd;
+    return fd < 0 ? errno : 0;
+}
+
+os_file disk::standard_input() {
+    _setmode(0, _O_BINARY);
+    return 0;
+}
+
+int disk::read(os_file file, char *data, std::size_t size, std::size_t &got) {
+    const int chunk = static_cast<int>(size < (1u << 30) ? size : (1u << 30));
+    const int n = _read(fd_of(file), data, static_cast<unsigned>(chunk));
+    got = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return n < 0 ? errno : 0;
+}
+
+int disk::write(os_file file, const char *data, std::size_t size) {
+    while (size > 0) {
+        const unsigned chunk = static_cast<unsigned>(size < (1u << 30) ? size : (1u << 30));
+        const int n = _write(fd_of(file), data, chunk);
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int disk::close(os_file file) {
+    return _close(fd_of(file)) == 0 ? 0 : errno;
+}
+
+std::string disk::resolve_links(const std::string &target, std::string &destination) {
+    destination = target;
+    for (int hops = 0; hops < MAX_LINKS_FOLLOWED; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(destination, error))
+            return "";
+        const fs::path to = fs::read_symlink(destination, error);
+        if (error)
+            return error.message();
+        destination =
+            to.is_absolute() ? to.string() : (fs::path(parent_of(destination)) / to).string();
+    }
+    return std::strerror(ELOOP);
+}
+
+std::string disk::inspect(const std::string &path, file_facts &facts) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status))
+        return "";
+    facts.exists = true;
+    if (fs::is_directory(status))
+        return std::strerror(EISDIR);
+    if (_access(path.c_str(), 2) != 0) // the read-only attribute
+        return std::strerror(EACCES);
+    facts.regular = fs::is_regular_file(status);
+    facts.in_place = !facts.regular || fs::hard_link_count(path, error) > 1;
+    return "";
+}
+
+bool disk::is_directory(const std::string &path) {
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(path, error));
+}
+
+int disk::create(const std::string &path, const file_facts &, os_file &file) {
+    const int fd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                         _S_IREAD | _S_IWRITE);
+    file = fd;
+    return fd < 0 ? errno : 0;
+}
+
+int disk::open_for_rewriting(const std::string &path, os_file &file) {
+    const int fd = _open(path.c_str(), _O_WRONLY | _O_TRUNC | _O_BINARY | _O_NOINHERIT);
+    file = fd;
+    return fd < 0 ? errno : 0;
+}
+
+int disk::rename(const std::string &from, const std::string &to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int disk::remove(const std::string &path) {
+    return _unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+disk &system_disk() {
+    static disk the_disk;
+    return the_disk;
+}
+
+void remove_now(const char *path) {
+    _unlink(path);
+}
+
+int lock_directory(const std::string &directory, os_file &lock) {
+    // A named mutex per directory, by a hash of its absolute path as Windows compares it.
+    std::error_code error;
+    std::string path = fs::absolute(directory, error).lexically_normal().string();
+    for (char &c : path)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const std::string name = "Local\\mapemit-" + std::to_string(std::hash<std::string>()(path));
+    const HANDLE mutex = CreateMutexA(nullptr, FALSE, name.c_str());
+    lock = reinterpret_cast<os_file>(mutex);
+    if (mutex == nullptr) {
+        lock = NO_FILE;
+        return EACCES;
+    }
+    WaitForSingleObject(mutex, INFINITE); // also when the holder died: abandoned
+    return 0;
+}
+
+void unlock_directory(os_file lock) {
+    if (lock == NO_FILE)
+        return;
+    const HANDLE mutex = reinterpret_cast<HANDLE>(lock);
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
+}
+
+namespace {
+
+volatile LONG interrupt_seen = 0;
+
+BOOL WINAPI on_console_event(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    InterlockedExchange(&interrupt_seen, 1);
+    return TRUE;
+}
+
+UINT console_code_page = 0; // 0: no console
+
+} // namespace
+
+void install_interrupt_handlers(void (*)()) {
+    SetConsoleCtrlHandler(on_console_event, TRUE);
+}
+
+bool interrupted() {
+    return interrupt_seen != 0;
+}
+
+void hold_interrupts() {}
+void release_interrupts() {}
+
+// Paths and names are UTF-8 (the manifest makes that the process's code page); a console
+// shows them right only while it reads UTF-8 too.
+void prepare_console() {
+    console_code_page = GetConsoleOutputCP();
+    if (console_code_page != 0)
+        SetConsoleOutputCP(CP_UTF8);
+}
+
+void restore_console() {
+    if (console_code_page != 0)
+        SetConsoleOutputCP(console_code_page);
+}
