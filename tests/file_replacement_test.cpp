@@ -1,7 +1,9 @@
-// Tests for generated files: text-mode writing, replacement, and nothing lost on failure.
+// Tests for replacing files: writing, replacement, and nothing lost on failure.
 #include "file_replacement.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -28,7 +30,7 @@ void put(const fs::path &path, const std::string &text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-class GeneratedFiles : public testing::Test {
+class FileReplacement : public testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
@@ -56,7 +58,7 @@ class GeneratedFiles : public testing::Test {
     fs::path dir_;
 };
 
-TEST_F(GeneratedFiles, WritesInTextModeAndReplacesOnCommit) {
+TEST_F(FileReplacement, WritesInTextModeAndReplacesOnCommit) {
     put(at("one"), "old one, much longer than the new text\n");
     std::string error;
     file_replacement files;
@@ -70,7 +72,7 @@ TEST_F(GeneratedFiles, WritesInTextModeAndReplacesOnCommit) {
     EXPECT_EQ(listing(), (std::set<std::string>{"one", "two"}));
 }
 
-TEST_F(GeneratedFiles, FailedWriteLeavesOldFilesAndNoTemporaries) {
+TEST_F(FileReplacement, FailedWriteLeavesOldFilesAndNoTemporaries) {
     put(at("one"), "old one\n");
     std::string error;
     {
@@ -83,7 +85,7 @@ TEST_F(GeneratedFiles, FailedWriteLeavesOldFilesAndNoTemporaries) {
     EXPECT_EQ(listing(), (std::set<std::string>{"one"}));
 }
 
-TEST_F(GeneratedFiles, DirectoryInPlaceOfTargetIsRefusedBeforeAnythingIsReplaced) {
+TEST_F(FileReplacement, DirectoryInPlaceOfTargetIsRefusedBeforeAnythingIsReplaced) {
     put(at("one"), "old one\n");
     fs::create_directory(at("two"));
     std::string error;
@@ -98,7 +100,7 @@ TEST_F(GeneratedFiles, DirectoryInPlaceOfTargetIsRefusedBeforeAnythingIsReplaced
     EXPECT_EQ(listing(), (std::set<std::string>{"one", "two"}));
 }
 
-TEST_F(GeneratedFiles, FailureWhileReplacingPutsBackWhatWasReplaced) {
+TEST_F(FileReplacement, FailureWhileReplacingPutsBackWhatWasReplaced) {
     put(at("one"), "old one\n");
     put(at("three"), "old three\n");
     std::string error;
@@ -115,7 +117,7 @@ TEST_F(GeneratedFiles, FailureWhileReplacingPutsBackWhatWasReplaced) {
     EXPECT_EQ(listing(), (std::set<std::string>{"one", "three"})); // "two" was not there before
 }
 
-TEST_F(GeneratedFiles, SuccessfulCommitLeavesNoSecondNames) {
+TEST_F(FileReplacement, SuccessfulCommitLeavesNoSecondNames) {
     put(at("one"), "old one\n");
     std::string error;
     file_replacement files;
@@ -124,7 +126,7 @@ TEST_F(GeneratedFiles, SuccessfulCommitLeavesNoSecondNames) {
     EXPECT_EQ(listing(), (std::set<std::string>{"one"}));
 }
 
-TEST_F(GeneratedFiles, UncommittedSetRemovesItsTemporaries) {
+TEST_F(FileReplacement, UncommittedSetRemovesItsTemporaries) {
     std::string error;
     {
         file_replacement files;
@@ -132,6 +134,81 @@ TEST_F(GeneratedFiles, UncommittedSetRemovesItsTemporaries) {
         EXPECT_EQ(listing().size(), 1u);
     }
     EXPECT_TRUE(listing().empty());
+}
+
+// A disk whose n-th rename, or n-th write, fails (counting from 1; 0: none fails).
+class failing_disk : public disk {
+  public:
+    int rename(const std::string &from, const std::string &to) override {
+        return ++renames == fail_rename ? EIO : disk::rename(from, to);
+    }
+    int write(os_file file, const char *data, std::size_t size) override {
+        return ++writes == fail_write ? ENOSPC : disk::write(file, data, size);
+    }
+    int renames = 0, writes = 0, fail_rename = 0, fail_write = 0;
+};
+
+TEST_F(FileReplacement, AnyFailedStepOfACommitLeavesEveryOldFile) {
+    const std::vector<std::string> names = {"one", "two", "three", "four"};
+    const auto fill = [&] {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (const std::string &name : names)
+            put(at(name.c_str()), "old " + name + "\n");
+        // Written in place, last: a file with a second link, which renaming would cut off.
+        fs::create_hard_link(at("four"), at("four-link"));
+    };
+    // The renames and writes of a commit that succeeds: two renames for each renamed file
+    // (the old one aside, the new one in), one write for the file written in place.
+    fill();
+    failing_disk counting;
+    {
+        file_replacement files(counting);
+        std::string error;
+        for (const std::string &name : names)
+            ASSERT_TRUE(files.write(at(name.c_str()), lines("new", name), error)) << error;
+        counting.renames = counting.writes = 0;
+        ASSERT_TRUE(files.commit(error)) << error;
+    }
+    ASSERT_EQ(counting.renames, 6);
+    ASSERT_EQ(counting.writes, 1);
+    EXPECT_EQ(slurp(at("four-link")), std::string("new") + EOL + "\tfour" + EOL);
+
+    for (int step = 1; step <= counting.renames + counting.writes; ++step) {
+        SCOPED_TRACE(step);
+        fill();
+        failing_disk disk;
+        file_replacement files(disk);
+        std::string error;
+        for (const std::string &name : names)
+            ASSERT_TRUE(files.write(at(name.c_str()), lines("new", name), error)) << error;
+        disk.renames = disk.writes = 0;
+        (step <= counting.renames ? disk.fail_rename : disk.fail_write) =
+            step <= counting.renames ? step : step - counting.renames;
+        EXPECT_FALSE(files.commit(error));
+        EXPECT_NE(error.find(step <= counting.renames ? "Input/output error"
+                                                      : "No space left on device"),
+                  std::string::npos)
+            << error;
+        for (const std::string &name : names)
+            EXPECT_EQ(slurp(at(name.c_str())), "old " + name + "\n") << name;
+        EXPECT_EQ(slurp(at("four-link")), "old four\n");
+        EXPECT_EQ(listing(), (std::set<std::string>{"one", "two", "three", "four", "four-link"}));
+    }
+}
+
+TEST_F(FileReplacement, AFailedWriteOfATemporaryFileChangesNothing) {
+    put(at("one"), "old one\n");
+    failing_disk disk;
+    disk.fail_write = 1;
+    std::string error;
+    {
+        file_replacement files(disk);
+        EXPECT_FALSE(files.write(at("one"), lines("new", "new"), error));
+        EXPECT_EQ(error, at("one") + ": No space left on device");
+    }
+    EXPECT_EQ(slurp(at("one")), "old one\n");
+    EXPECT_EQ(listing(), (std::set<std::string>{"one"}));
 }
 
 } // namespace

@@ -22,10 +22,11 @@ names table_names(const map_table &table) {
 }
 
 // Reads `list` in pieces of `chunk` bytes (0: all at once); returns the names in list order.
-names read_list(const std::string &list, std::size_t chunk = 0, map_table *out = nullptr) {
+names read_list(const std::string &list, std::size_t chunk = 0, map_table *out = nullptr,
+                bool text_mode = LIST_TEXT_MODE) {
     map_table local;
     map_table &table = out != nullptr ? *out : local;
-    map_list_reader reader(table);
+    map_list_reader reader(table, text_mode);
     const std::size_t step = chunk == 0 ? list.size() + 1 : chunk;
     for (std::size_t at = 0; at < list.size(); at += step)
         EXPECT_TRUE(reader.feed(list.data() + at, std::min(step, list.size() - at)));
@@ -72,6 +73,60 @@ TEST(MapListReader, DerivesOneNamePerRead) {
         // Feeding the list in small pieces must not change how reads are cut.
         EXPECT_EQ(read_list(c.list, 1), c.expected);
         EXPECT_EQ(read_list(c.list, 7), c.expected);
+    }
+}
+
+// Line ends as each platform reads them: Windows' text mode (CR LF is one line feed, Ctrl-Z
+// ends the text) and the bytes as they are elsewhere. Either is tested on every platform.
+struct line_end_case {
+    const char *what;
+    std::string list;
+    names text_mode, binary;
+    std::vector<std::uint32_t> stray_returns;
+    std::uint32_t ctrl_z_line;
+};
+
+const std::string Y254 = "map_" + std::string(250, 'y');
+
+const std::vector<line_end_case> LINE_END_CASES = {
+    {"CR LF", "map_a\r\nmap_b\r\n", {"a", "b"}, {"a", "b"}, {}, 0},
+    {"CR CR LF", "map_a\r\r\nmap_b\n", {"a", "b"}, {"a", "b"}, {1}, 0},
+    {"lone CR", "map_a\rmap_b\nmap_c\n", {"a", "c"}, {"a", "c"}, {1}, 0},
+    {"CR at the very end", "map_a\nmap_b\r", {"a", "b"}, {"a", "b"}, {2}, 0},
+    {"Ctrl-Z on a line of its own",
+     "map_dm4.qc\n\x1a\nmap_e1m1.qc\n",
+     {"dm4"},
+     {"dm4", "", "e1m1"},
+     {},
+     2},
+    {"Ctrl-Z in a line", "map_ab\x1a" "cd\nmap_x\n", {"ab"}, {"ab", "x"}, {}, 1},
+    {"CR before Ctrl-Z", "map_a\r\x1a\nmap_b\n", {"a"}, {"a", "b"}, {1}, 1},
+    {"only the first Ctrl-Z is noted",
+     "map_a\nmap_b\x1a\n\x1a\n",
+     {"a", "b"},
+     {"a", "b", ""},
+     {},
+     2},
+    {"254 characters, then CR LF", Y254 + "\r\nmap_z\n",
+     {std::string(250, 'y'), "z"},
+     {std::string(250, 'y'), "", "z"},
+     {},
+     0},
+};
+
+TEST(MapListReader, LineEndsInTextModeAndAsBytes) {
+    for (const line_end_case &c : LINE_END_CASES) {
+        SCOPED_TRACE(c.what);
+        for (const bool text_mode : {true, false}) {
+            SCOPED_TRACE(text_mode ? "text mode" : "bytes");
+            for (const std::size_t chunk : {0, 1, 3}) {
+                map_table table;
+                EXPECT_EQ(read_list(c.list, chunk, &table, text_mode),
+                          text_mode ? c.text_mode : c.binary);
+                EXPECT_EQ(table.stray_return_lines(), c.stray_returns);
+                EXPECT_EQ(table.ctrl_z_line(), c.ctrl_z_line);
+            }
+        }
     }
 }
 

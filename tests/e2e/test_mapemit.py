@@ -8,6 +8,7 @@ With --emulator (for example wine for mapemit.exe) every run of the tool goes th
 import argparse
 import os
 import re
+import shlex
 import shutil
 import signal
 import stat
@@ -89,10 +90,13 @@ class Scratch(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.root, ignore_errors=True)
 
-    def run_tool(self, *args, cwd=None, stdout=subprocess.PIPE, preexec_fn=None):
-        command = ([ARGS.emulator] if ARGS.emulator else []) + [ARGS.mapemit] + list(args)
-        return subprocess.run(command, cwd=cwd or self.maps, stdout=stdout,
-                              stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
+    def command(self, *args):
+        return ([ARGS.emulator] if ARGS.emulator else []) + [ARGS.mapemit] + list(args)
+
+    def run_tool(self, *args, cwd=None, stdout=subprocess.PIPE, preexec_fn=None, input=None):
+        return subprocess.run(self.command(*args), cwd=cwd or self.maps, stdout=stdout,
+                              stderr=subprocess.PIPE, input=input,
+                              stdin=subprocess.DEVNULL if input is None else None,
                               preexec_fn=preexec_fn, timeout=120)
 
     def put_list(self, case, name="maplist.txt"):
@@ -268,6 +272,86 @@ class CommandLine(Scratch):
         for needle in ["maplist.txt", "../maps.h", "../wp_qclist.qc", "../wp_aliases.qc",
                        "../wp_list.qc", "Exit status"]:
             self.assertIn(needle, text)
+
+
+class ListSources(Scratch):
+    """However the list is handed over, it gives the same names."""
+
+    def test_every_kind_of_source_gives_the_same_files(self):
+        self.put_list("forty_names")
+        data = read(os.path.join(self.maps, "maplist.txt"))
+        fifo = os.path.join(self.maps, "fifo")
+        sources = [("regular file", ["maplist.txt"], data), ("'-': standard input", ["-"], data)]
+        if not WINDOWS:
+            sources += [("/dev/stdin", ["/dev/stdin"], data), ("named pipe", ["fifo"], None)]
+        for what, args, stdin in sources:
+            with self.subTest(source=what):
+                for name in OUTPUTS:
+                    if os.path.exists(os.path.join(self.work, name)):
+                        os.remove(os.path.join(self.work, name))
+                writer = None
+                if what == "named pipe":
+                    os.mkfifo(fifo)
+                    # Written in small pieces, as a slow producer would.
+                    # A UTF-8 byte order mark whose first byte comes alone: the reader must
+                    # wait for three bytes before it can tell the encoding.
+                    writer = subprocess.Popen(["sh", "-c", "{ printf '\\357'; sleep 0.3; "
+                                               "printf '\\273\\277'; cat maplist.txt; } > fifo"],
+                                              cwd=self.maps)
+                result = self.run_tool(*args, input=stdin)
+                if writer:
+                    try:
+                        writer.wait(timeout=10)
+                    finally:
+                        writer.kill()  # still blocked if the run never opened the pipe
+                        os.remove(fifo)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assert_outputs_are("forty_names")
+                self.assertEqual(result.stdout, native(golden("forty_names", "stdout.txt")))
+
+    @unittest.skipIf(WINDOWS or not shutil.which("bash"), "process substitution is bash's")
+    def test_process_substitution_and_a_pipe_to_dev_stdin(self):
+        self.put_list("forty_names")
+        data = read(os.path.join(self.maps, "maplist.txt"))
+        for line in ["MAPEMIT <(cat maplist.txt)", "cat maplist.txt | MAPEMIT /dev/stdin",
+                     "cat maplist.txt | MAPEMIT -"]:
+            with self.subTest(line=line):
+                shell = line.replace("MAPEMIT", " ".join(map(shlex.quote, self.command())))
+                result = subprocess.run(["bash", "-c", shell], cwd=self.maps,
+                                        capture_output=True, timeout=120)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assert_outputs_are("forty_names")
+                self.assertEqual(self.run_tool("--check", "-", input=data).returncode, 0)
+
+    def test_warnings_name_standard_input(self):
+        result = self.run_tool("-", input=b"map_a\n\n")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(b"<stdin>:2: warning: line gives an empty map name", result.stderr)
+
+    def test_a_list_named_dash_is_given_as_dot_slash_dash(self):
+        self.put_list("five_names", "-")
+        result = self.run_tool("./-")
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assert_outputs_are("five_names")
+
+    def test_ctrl_z_and_stray_carriage_returns_on_this_platform(self):
+        # Windows' text mode ends a list at Ctrl-Z; elsewhere it is an ordinary byte. Both
+        # warn, as the same list gives different maps on the two.
+        cases = [
+            (b"map_dm4.qc\n\x1a\nmap_e1m1.qc\n", ["dm4"] if WINDOWS else ["", "dm4", "e1m1"],
+             b"maplist.txt:2: warning: line has a Ctrl-Z, where Windows ends the list; other "
+             b"systems read on"),
+            (b"map_dm4.qc\r\r\nmap_e1m1.qc\r\n", ["dm4", "e1m1"],
+             b"maplist.txt:1: warning: line has a carriage return that does not end it"),
+        ]
+        for data, names, warning in cases:
+            with self.subTest(data=data):
+                write(os.path.join(self.maps, "maplist.txt"), data)
+                result = self.run_tool()
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn(warning, result.stderr)
+                header = read(os.path.join(self.work, "maps.h")).decode()
+                self.assertEqual(re.findall(r"#define MAP_(\S*)", header), names)
 
 
 class WindowsFiles(Scratch):
