@@ -6,7 +6,8 @@ alternates runs of mapemit and of the floor: `cat` reading the list and writing 
 that mapemit writes over the same four files. Both replace the files of the run before, so
 both pay for freeing the old files' blocks; a `sync` (not timed) before every run starts both
 from the same state. It prints medians, the median of the per-pair ratios and mapemit's peak
-resident memory, and checks that the output hashes match bench/expected.sha256.
+resident memory, and checks that the output hashes match bench/expected.sha256. Then it times
+`mapemit --check` on the current files, which must exit 0, with its own peak memory.
 
   python3 bench/run.py --mapemit build/mapemit                 # 800, 100k and 1M names
   python3 bench/run.py --mapemit build/mapemit --sizes 100000 --pairs 3
@@ -139,16 +140,26 @@ def main():
                 cats.append(floor_seconds)
                 ratios.append(seconds / floor_seconds)
                 peak = max(peak, rss)
+            checks, check_peak = [], 0.0
+            for _ in range(args.pairs):
+                os.sync()
+                seconds, rss, status = timed([mapemit, "--check"], maps)
+                if status != 0:
+                    sys.exit("mapemit --check exited %d on current files at %d names" % (status, n))
+                checks.append(seconds)
+                check_peak = max(check_peak, rss)
             rows.append((n, statistics.median(ours), statistics.median(cats),
-                         statistics.median(ratios), min(ratios), max(ratios), peak))
+                         statistics.median(ratios), min(ratios), max(ratios), peak,
+                         statistics.median(checks), check_peak))
             shutil.rmtree(os.path.join(root, str(n)))
 
         other = "baseline" if args.baseline else "floor"
-        print("| names | mapemit (s) | %s (s) | ratio | min | max | peak RSS (MiB) |" % other)
-        print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
-        for n, ours, cats, ratio, low, high, peak in rows:
-            print("| %d | %.3f | %.3f | %.2f | %.2f | %.2f | %.1f |"
-                  % (n, ours, cats, ratio, low, high, peak))
+        print("| names | mapemit (s) | %s (s) | ratio | min | max | peak RSS (MiB) "
+              "| --check (s) | --check RSS (MiB) |" % other)
+        print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
+        for n, ours, cats, ratio, low, high, peak, check, check_peak in rows:
+            print("| %d | %.3f | %.3f | %.2f | %.2f | %.2f | %.1f | %.3f | %.1f |"
+                  % (n, ours, cats, ratio, low, high, peak, check, check_peak))
         by_n = {row[0]: row[1] for row in rows}
         if 100000 in by_n and 1000000 in by_n:
             print("1M / 100k time: %.1fx (10x is linear, 12x is n log n)"

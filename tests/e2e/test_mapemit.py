@@ -529,6 +529,9 @@ class Failures(Scratch):
         write(os.path.join(self.maps, "maplist.txt"),
               b"".join(b"map_n%06d.qc\n" % i for i in range(300000)))
         self.check_failure([], "out of memory$", preexec_fn=little_memory)
+        # --check cannot check then: 2, not "stale".
+        result = self.run_tool("--check", preexec_fn=little_memory)
+        self.assertEqual((result.returncode, result.stderr), (2, b"mapemit: out of memory\n"))
 
     @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
     def test_interrupted_run_leaves_no_temporary_files(self):
