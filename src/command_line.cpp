@@ -2,6 +2,8 @@
 #include "command_line.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #ifndef MAPEMIT_VERSION
 #define MAPEMIT_VERSION "unknown"
@@ -22,6 +24,12 @@ command_line parse_command_line(int argc, const char *const *argv) {
             result.list_path = argv[2];
     } else
         result.list_path = first;
+    // A mistyped option is no list; a list of that name, if there is one, still is.
+    std::error_code error;
+    result.unknown_option =
+        (result.what == request::run || result.what == request::check) &&
+        result.list_path[0] == '-' && result.list_path[1] != '\0' &&
+        !std::filesystem::exists(std::filesystem::symlink_status(result.list_path, error));
     return result;
 }
 

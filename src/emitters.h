@@ -5,6 +5,7 @@
 #include "text_out.h"
 
 // Generated files, relative to the working directory: all go to its parent.
+constexpr const char *OUTPUT_DIRECTORY = "..";
 constexpr const char *MAP_HEADER_PATH = "../maps.h";
 constexpr const char *LOADER_SOURCE_PATH = "../wp_qclist.qc";
 constexpr const char *ALIAS_SOURCE_PATH = "../wp_aliases.qc";

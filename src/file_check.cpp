@@ -56,8 +56,15 @@ class compare_sink final : public byte_sink {
 
 bool check_file(const std::string &path, const emit_text &emit, file_state &state,
                 std::string &error, disk &files) {
+    // A directory or a named pipe is no generated file; opening a pipe could wait for ever.
+    file_facts facts;
+    const std::string wrong = files.inspect(path, facts);
+    if (!wrong.empty()) {
+        error = path + ": " + wrong;
+        return false;
+    }
     os_file file;
-    const int open_error = files.open_for_reading(path, file);
+    const int open_error = facts.exists ? files.open_for_reading(path, file) : ENOENT;
     if (open_error == ENOENT) {
         state = file_state::missing;
         return true;

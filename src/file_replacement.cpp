@@ -21,21 +21,28 @@ std::string failure(const std::string &target, int error_number) {
     return target + ": " + std::strerror(error_number);
 }
 
-std::string parent_of(const std::string &path) {
-    const std::string parent = fs::path(path).parent_path().string();
-    return parent.empty() ? "." : parent;
-}
+// Bytes of a target's name kept in the names beside it, which add at most 18: every file
+// system takes names of 255 bytes.
+const std::size_t KEPT_NAME_SIZE = 200;
 
-// A name for a new file beside `target` that is unlikely to exist: ".<name>.<random><ending>".
+// A name for a new file beside `target` that is unlikely to exist: ".<name>.<random><ending>",
+// with a long name cut short (at a character's start).
 std::string sibling_name(const std::string &target, const char *ending) {
     static std::mt19937_64 random(
         std::random_device{}() ^
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     const fs::path path(target);
+    std::string name = path.filename().string();
+    if (name.size() > KEPT_NAME_SIZE) {
+        std::size_t size = KEPT_NAME_SIZE;
+        while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
+            --size;
+        name.resize(size);
+    }
     char suffix[40];
     std::snprintf(suffix, sizeof suffix, ".%012llx%s",
                   static_cast<unsigned long long>(random() & 0xffffffffffffULL), ending);
-    return (path.parent_path() / ("." + path.filename().string() + suffix)).string();
+    return (path.parent_path() / ("." + name + suffix)).string();
 }
 
 // Writes to an open file; the first failure is kept, and later writes are refused.
@@ -102,27 +109,63 @@ void file_replacement::discard() {
             disk_.remove(file.temporary);
     pending_.clear();
     forget_leftovers();
-    unlock_directory(lock_);
-    lock_ = NO_FILE;
 }
 
 bool file_replacement::write(const std::string &target, const emit_text &emit,
                              std::string &error) {
-    if (lock_ == NO_FILE)
-        lock_directory(parent_of(target), lock_);
     pending_file file;
     file.target = target;
     std::string wrong = disk_.resolve_links(target, file.destination);
     file_facts old;
     if (wrong.empty())
         wrong = disk_.inspect(file.destination, old);
+    if (wrong.empty() && old.exists) {
+        const int write_error = disk_.writable(file.destination);
+        if (write_error == ENOENT)
+            old = file_facts(); // gone since: a new file, then
+        else if (write_error != 0)
+            wrong = std::strerror(write_error);
+    }
     if (!wrong.empty()) {
         error = target + ": " + wrong;
         return false;
     }
-
-    os_file stream = NO_FILE;
     if (!old.in_place) {
+        bool not_carried = false;
+        const int create_error = write_temporary(file, old, emit, not_carried);
+        if (create_error == 0) {
+            pending_.push_back(std::move(file));
+            if (!interrupted())
+                return true;
+            error = "interrupted";
+            return false;
+        }
+        file.temporary.clear();
+        // Where the user may not add files to the directory, or the new file cannot be given
+        // what the old one has, the old file itself is written instead.
+        if (!old.exists || !(not_carried || create_error == EACCES || create_error == EPERM)) {
+            error = failure(target, create_error);
+            return false;
+        }
+    }
+    // Written in place at commit: the text waits in memory until then. The old text is to be
+    // written back if a later step fails, so a size limit that either passes stops the run
+    // now, before anything changes.
+    file.text = rendered(emit);
+    file.keep_old_text = old.regular;
+    const std::uint64_t limit = file_size_limit();
+    if (file.text.size() > limit || (old.regular && old.size > limit)) {
+        error = failure(target, EFBIG);
+        return false;
+    }
+    pending_.push_back(std::move(file));
+    return true;
+}
+
+int file_replacement::write_temporary(pending_file &file, const file_facts &old,
+                                      const emit_text &emit, bool &not_carried) {
+    os_file stream = NO_FILE;
+    {
         // The file is remembered for removal before an interruption could come.
         const interrupts_held held;
         int create_error = EEXIST;
@@ -130,39 +173,26 @@ bool file_replacement::write(const std::string &target, const emit_text &emit,
             file.temporary = sibling_name(file.destination, ".tmp");
             create_error = disk_.create(file.temporary, old, stream);
         }
-        if (create_error == 0)
-            remember_leftover(file.temporary);
-        // A directory where the user may not add files, but the file itself may be written.
-        const bool no_room = create_error == EACCES || create_error == EPERM;
-        if (create_error != 0 && !(no_room && old.exists)) {
-            error = failure(target, create_error);
-            return false;
-        }
+        if (create_error != 0)
+            return create_error;
+        remember_leftover(file.temporary);
     }
-    if (stream == NO_FILE) { // written in place at commit: kept in memory until then
-        file.temporary.clear();
-        file.text = rendered(emit);
-        file.keep_old_text = old.regular;
-        pending_.push_back(std::move(file));
-        return true;
-    }
-    pending_.push_back(std::move(file));
-
     file_sink sink(disk_, stream);
     text_out out(sink, FILE_LINE_END);
     emit(out);
     out.flush();
+    int result = sink.error_number();
+    if (result == 0) {
+        result = disk_.give_facts(stream, file.destination, old);
+        not_carried = result != 0;
+    }
     // Closed on every way out, so that the file can be removed (Windows removes no open file).
     const int close_error = disk_.close(stream);
-    if (sink.error_number() != 0 || close_error != 0) {
-        error = failure(target, sink.error_number() != 0 ? sink.error_number() : close_error);
-        return false;
-    }
-    if (interrupted()) {
-        error = "interrupted";
-        return false;
-    }
-    return true;
+    if (result == 0)
+        result = close_error;
+    if (result != 0)
+        disk_.remove(file.temporary);
+    return result;
 }
 
 bool file_replacement::replace(pending_file &file, std::string &error) {
@@ -205,13 +235,14 @@ bool file_replacement::replace(pending_file &file, std::string &error) {
     return true;
 }
 
-void file_replacement::put_back(pending_file &file) {
+std::string file_replacement::put_back(pending_file &file) {
     if (file.moved_in)
         disk_.rename(file.destination, file.temporary);
-    if (!file.aside.empty())
-        disk_.rename(file.aside, file.destination);
-    if (file.written)
-        write_file(disk_, file.destination, file.old_text);
+    if (!file.aside.empty() && disk_.rename(file.aside, file.destination) != 0)
+        return "; its old text is left in " + file.aside + " for " + file.destination;
+    if (file.written && write_file(disk_, file.destination, file.old_text) != 0)
+        return "; " + file.target + " could not be given back its old text";
+    return "";
 }
 
 bool file_replacement::commit(std::string &error) {
@@ -236,7 +267,7 @@ bool file_replacement::commit(std::string &error) {
     const bool all_replaced = done == order.size();
     if (!all_replaced) // the one that failed may be half done, too
         for (std::size_t i = done + 1; i-- > 0;)
-            put_back(*order[i]);
+            error += put_back(*order[i]);
     if (all_replaced)
         for (const pending_file &file : pending_)
             if (!file.aside.empty())

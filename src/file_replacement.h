@@ -18,17 +18,19 @@ using emit_text = std::function<void(text_out &)>;
 // - A symbolic link is followed to the file it names (which is created if it is missing),
 //   under the rules of disk::resolve_links; a link it may not follow is refused.
 // - A target the user may not write is refused, as is a directory.
-// - Normally the text goes to a new temporary file beside the target (created exclusively),
-//   which gets the old file's permission bits, and its owner and group where the process may
-//   give them. commit() renames it over the target.
+// - Normally the text goes to a new temporary file beside the target (created exclusively,
+//   readable by the user alone while it is written), which then gets what the old file has
+//   (disk::give_facts). commit() renames it over the target.
 // - Where renaming would lose something that writing the file in place keeps (see
-//   disk::inspect), or where the user may not create files in the directory but may write the
-//   file, the text is kept in memory and commit() writes it into the file.
+//   disk::inspect), where the new file cannot be given what the old one has, or where the
+//   user may not create files in the directory but may write the file, the text is kept in
+//   memory and commit() writes it into the file. A file size limit that the new or the old
+//   text passes then stops the run in write(), as the old text could not be written back.
 //
-// From the first write() until commit() ends, the set holds an OS lock on the targets'
-// directory, so that two runs in one directory look at and replace their sets one after the
-// other, never mixed. commit() moves each old file aside before its new one takes its
-// place, writes the in-place files last, and on any failure puts every old file back. If
+// The caller holds a directory_lock on the targets' directory from before the first write()
+// until commit() ends, so that two runs look at and replace their sets one after the other.
+// commit() moves each old file aside before its new one takes its place, writes the in-place
+// files last, and on any failure puts every old file back, naming any that it could not. If
 // anything fails, or the set is destroyed uncommitted, no temporary file is left.
 class file_replacement {
   public:
@@ -56,12 +58,15 @@ class file_replacement {
         bool moved_in = false;   // while committing: the new file has the destination's name
         bool written = false;    // while committing, in place: the file was (partly) written
     };
-    bool write_temporary(pending_file &file, const emit_text &emit, std::string &error);
+    // Writes the text to a new file beside the destination. Returns 0 or an errno value, with
+    // `not_carried` set when the failure was to give it what the old file has.
+    int write_temporary(pending_file &file, const file_facts &old, const emit_text &emit,
+                        bool &not_carried);
     bool replace(pending_file &file, std::string &error);
-    void put_back(pending_file &file);
+    // Puts the old file back; returns "" or what is left where it was not.
+    std::string put_back(pending_file &file);
     void discard();
 
     disk &disk_;
     std::vector<pending_file> pending_;
-    os_file lock_ = NO_FILE;
 };

@@ -1,4 +1,5 @@
 // mapemit: generates the QuakeC map sources from a list of waypoint files.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -19,6 +20,9 @@
 #include "text_out.h"
 
 namespace {
+
+// --check's exit status when it cannot check.
+const int CANNOT_CHECK = 2;
 
 int fail(const std::string &message) {
     std::fprintf(stderr, "mapemit: %s\n", message.c_str());
@@ -48,6 +52,15 @@ bool read_and_check(const std::string &list_path, map_table &table, std::string 
     return true;
 }
 
+// Runs in one directory take turns, so that the four files always come from one list, and
+// --check never sees a set half replaced. Where no lock can be had, the run goes on, saying so.
+void warn_if_unlocked(const directory_lock &lock) {
+    if (!lock.error().empty())
+        std::fprintf(stderr,
+                     "%s: warning: cannot lock the directory: %s; runs here may not take turns\n",
+                     OUTPUT_DIRECTORY, lock.error().c_str());
+}
+
 // Generates the four files from the list; returns the exit status.
 int run(const std::string &list_path) {
     std::string error;
@@ -55,6 +68,8 @@ int run(const std::string &list_path) {
     if (!read_and_check(list_path, table, error))
         return fail(error);
 
+    const directory_lock lock(OUTPUT_DIRECTORY);
+    warn_if_unlocked(lock);
     file_replacement files;
     for (const output_file &file : OUTPUT_FILES) {
         // The progress listing comes once the header is written, before the loader source.
@@ -73,13 +88,14 @@ int run(const std::string &list_path) {
 // Compares the four files with what a run would write, writing nothing; returns the exit
 // status: 0 when all are current, 1 when any is stale or missing, 2 when they cannot be read.
 int check(const std::string &list_path) {
-    const int CANNOT_CHECK = 2;
     std::string error;
     map_table table;
     if (!read_and_check(list_path, table, error)) {
         fail(error);
         return CANNOT_CHECK;
     }
+    const directory_lock lock(OUTPUT_DIRECTORY);
+    warn_if_unlocked(lock);
     std::vector<std::pair<const char *, file_state>> stale;
     for (const output_file &file : OUTPUT_FILES) {
         file_state state;
@@ -105,10 +121,20 @@ int check(const std::string &list_path) {
 
 // Runs the command; returns the exit status.
 int perform(const command_line &command) {
-    if (command.what == request::help)
-        return print_help(stdout);
-    if (command.what == request::version)
-        return print_version(stdout);
+    if (command.what == request::help || command.what == request::version) {
+        errno = 0;
+        const int status =
+            command.what == request::help ? print_help(stdout) : print_version(stdout);
+        if (status == 0)
+            return 0;
+        return fail(std::string("standard output: ") + std::strerror(errno != 0 ? errno : EIO));
+    }
+    const int failed = command.what == request::check ? CANNOT_CHECK : 1;
+    if (command.unknown_option) {
+        fail("unknown option '" + std::string(command.list_path) +
+             "'; 'mapemit --help' lists the options");
+        return failed;
+    }
     try {
         if (command.what == request::check)
             return check(command.list_path);
@@ -116,7 +142,7 @@ int perform(const command_line &command) {
     } catch (const std::bad_alloc &) {
         // Unwinding out of run() has removed any temporary files by now.
         fail("out of memory");
-        return command.what == request::check ? 2 : 1;
+        return failed;
     }
 }
 

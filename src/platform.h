@@ -24,6 +24,7 @@ struct file_facts {
     bool exists = false;
     bool regular = false;
     bool in_place = false; // a new file renamed over it would lose something it has
+    std::uint64_t size = 0;
     std::uint32_t owner = 0, group = 0, mode = 0; // POSIX
     std::uint32_t attributes = 0;                 // Windows
 };
@@ -49,17 +50,25 @@ class disk {
     // (sticky or world-writable), a link is followed only when it belongs to the user or to
     // the directory's owner, as the kernel's protected_symlinks rule has it for open().
     virtual std::string resolve_links(const std::string &target, std::string &destination);
-    // Looks at `path` as it is now: whether it exists, whether this user may write it (a
-    // directory or a read-only file is refused), and whether renaming a new file over it would
-    // lose something (more hard links, not a regular file, an owner or group this process
-    // cannot give).
+    // Looks at `path` as it is now: whether it exists, and whether renaming a new file over
+    // it would lose something (more hard links, not a regular file, an owner or group this
+    // process cannot give). A directory, a named pipe or a socket is refused: none of them
+    // can be a generated file, and opening a named pipe can wait for ever.
     virtual std::string inspect(const std::string &path, file_facts &facts);
+    // 0 when this user may write the existing file `path` (POSIX permissions, or the read-only
+    // attribute on Windows).
+    virtual int writable(const std::string &path);
     // True when `path` is a directory now (not following a link).
     virtual bool is_directory(const std::string &path);
-    // Creates the file `path`, which must not exist (EEXIST), for writing; it has the owner,
-    // group and mode of `old` when that exists, or the usual mode of a new file.
+    // Creates the file `path`, which must not exist (EEXIST), for writing, readable and
+    // writable by this user alone, with the owner and group of `old` when that exists.
     virtual int create(const std::string &path, const file_facts &old, os_file &file);
-    // Opens the existing file `path` for writing from its start, cut to nothing.
+    // Gives a file made by create(), once written, what the old file at `old_path` has that
+    // a new one does not: its mode, and its extended attributes and access control lists
+    // (POSIX) or its attributes (Windows); with no old file, the usual mode of a new file.
+    virtual int give_facts(os_file file, const std::string &old_path, const file_facts &old);
+    // Opens the existing file `path` for writing from its start, cut to nothing; refuses,
+    // without waiting, a named pipe that nobody reads.
     virtual int open_for_rewriting(const std::string &path, os_file &file);
     // Renames `from` to `to`, which does not exist.
     virtual int rename(const std::string &from, const std::string &to);
@@ -72,11 +81,25 @@ disk &system_disk();
 // Removes `path` from a signal handler: no allocation, no locks.
 void remove_now(const char *path);
 
-// Holds an operating-system lock on `directory` until the handle is given to unlock_directory
-// or the process ends, however it ends; waits while another process holds it. Leaves no file
-// behind. Returns 0 or the errno value of the failure.
-int lock_directory(const std::string &directory, os_file &lock);
-void unlock_directory(os_file lock);
+// The largest file this process may write (a POSIX file size limit), in bytes.
+std::uint64_t file_size_limit();
+
+// Holds an operating-system lock on a directory, keyed by the directory's identity, while it
+// lives, or until the process ends, however it ends; waits while another process holds it.
+// Leaves no file behind.
+class directory_lock {
+  public:
+    explicit directory_lock(const std::string &directory);
+    ~directory_lock();
+    directory_lock(const directory_lock &) = delete;
+    directory_lock &operator=(const directory_lock &) = delete;
+    // "" while the lock is held; else why no lock of any kind could be had.
+    const std::string &error() const { return error_; }
+
+  private:
+    os_file handles_[2] = {NO_FILE, NO_FILE};
+    std::string error_;
+};
 
 // Interrupts. POSIX: SIGINT, SIGTERM, SIGHUP and SIGQUIT call `on_interrupt` and then take
 // their usual course (signals the process ignores stay ignored); SIGXFSZ and SIGPIPE are

@@ -4,11 +4,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/xattr.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -112,17 +120,22 @@ std::string disk::inspect(const std::string &path, file_facts &facts) {
     facts.owner = status.st_uid;
     facts.group = status.st_gid;
     facts.mode = status.st_mode & 07777;
+    facts.size = static_cast<std::uint64_t>(status.st_size);
     if (S_ISDIR(status.st_mode))
         return std::strerror(EISDIR);
-    if (access(path.c_str(), W_OK) != 0) {
-        facts.exists = errno != ENOENT; // gone since: a new file, then
-        return facts.exists ? std::strerror(errno) : "";
-    }
+    if (S_ISFIFO(status.st_mode))
+        return "is a named pipe, not a regular file";
+    if (S_ISSOCK(status.st_mode))
+        return "is a socket, not a regular file";
     const bool can_give_owner =
         geteuid() == 0 || (status.st_uid == geteuid() && in_my_groups(status.st_gid));
     facts.regular = S_ISREG(status.st_mode);
     facts.in_place = !facts.regular || status.st_nlink > 1 || !can_give_owner;
     return "";
+}
+
+int disk::writable(const std::string &path) {
+    return access(path.c_str(), W_OK) == 0 ? 0 : errno;
 }
 
 bool disk::is_directory(const std::string &path) {
@@ -131,12 +144,12 @@ bool disk::is_directory(const std::string &path) {
 }
 
 int disk::create(const std::string &path, const file_facts &old, os_file &file) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Readable by its owner alone until it is complete: the text may be private.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     file = fd;
     if (fd < 0)
         return errno;
-    // The owner first: giving a file away clears its set-user-ID and set-group-ID bits.
-    if (old.exists && (fchown(fd, old.owner, old.group) != 0 || fchmod(fd, old.mode) != 0)) {
+    if (old.exists && fchown(fd, old.owner, old.group) != 0) {
         const int error = errno;
         ::close(fd);
         unlink(path.c_str());
@@ -146,10 +159,50 @@ int disk::create(const std::string &path, const file_facts &old, os_file &file) 
     return 0;
 }
 
+int disk::give_facts(os_file file, const std::string &old_path, const file_facts &old) {
+    const int fd = fd_of(file);
+    if (!old.exists) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        return fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
+    }
+    // The owner was given first: giving a file away clears its set-user-ID and set-group-ID
+    // bits. An access control list is an extended attribute, and sets the group bits as well.
+    if (fchmod(fd, old.mode) != 0)
+        return errno;
+    ssize_t size = llistxattr(old_path.c_str(), nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP ? 0 : errno;
+    std::vector<char> names(static_cast<std::size_t>(size));
+    size = llistxattr(old_path.c_str(), names.data(), names.size());
+    if (size < 0)
+        return errno;
+    for (const char *name = names.data(); name < names.data() + size;
+         name += std::strlen(name) + 1) {
+        const ssize_t length = lgetxattr(old_path.c_str(), name, nullptr, 0);
+        std::vector<char> value(length > 0 ? static_cast<std::size_t>(length) : 1);
+        const ssize_t got = lgetxattr(old_path.c_str(), name, value.data(), value.size());
+        if (length < 0 || got < 0 ||
+            fsetxattr(fd, name, value.data(), static_cast<std::size_t>(got), 0) != 0)
+            return errno;
+    }
+    return 0;
+}
+
 int disk::open_for_rewriting(const std::string &path, os_file &file) {
-    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    // Without waiting: a named pipe that nobody reads is refused (ENXIO) instead.
+    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
     file = fd;
-    return fd < 0 ? errno : 0;
+    if (fd < 0)
+        return errno;
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        file = NO_FILE;
+        return error;
+    }
+    return 0;
 }
 
 int disk::rename(const std::string &from, const std::string &to) {
@@ -169,24 +222,83 @@ void remove_now(const char *path) {
     unlink(path); // async-signal-safe, unlike remove()
 }
 
-int lock_directory(const std::string &directory, os_file &lock) {
-    const int fd = open(directory.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+std::uint64_t file_size_limit() {
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return UINT64_MAX;
+    return static_cast<std::uint64_t>(limit.rlim_cur);
+}
+
+namespace {
+
+// A lock that needs no permission on the directory and no help from its file system: a
+// socket name in Linux's abstract namespace, made of the directory's device and inode, which
+// one socket at a time can have. It has no blocking wait, so the waiting is by polling.
+int take_name_lock(const std::string &directory, os_file &lock) {
+#ifdef __linux__
+    struct stat status;
+    if (stat(directory.c_str(), &status) != 0)
+        return errno;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return errno;
+    sockaddr_un address;
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    const int length = std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1,
+                                     "mapemit-lock-%llx-%llx",
+                                     static_cast<unsigned long long>(status.st_dev),
+                                     static_cast<unsigned long long>(status.st_ino));
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
+    while (bind(fd, reinterpret_cast<const sockaddr *>(&address), size) != 0) {
+        if (errno != EADDRINUSE) {
+            const int error = errno;
+            ::close(fd);
+            return error;
+        }
+        const timespec pause = {0, 10 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
     lock = fd;
+    return 0;
+#else
+    (void)directory;
+    (void)lock;
+    return ENOTSUP;
+#endif
+}
+
+// flock() on the directory itself: needs read permission on it, and a file system that keeps
+// such locks (some network file systems refuse them).
+int take_flock(const std::string &directory, os_file &lock) {
+    const int fd = open(directory.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
     if (fd < 0)
         return errno;
     while (flock(fd, LOCK_EX) != 0)
         if (errno != EINTR) {
             const int error = errno;
             ::close(fd);
-            lock = NO_FILE;
             return error;
         }
+    lock = fd;
     return 0;
 }
 
-void unlock_directory(os_file lock) {
-    if (lock != NO_FILE)
-        ::close(fd_of(lock));
+} // namespace
+
+// Both locks, always in this order: every run then excludes every other, whichever of the
+// two it can have.
+directory_lock::directory_lock(const std::string &directory) {
+    const int name_error = take_name_lock(directory, handles_[0]);
+    const int flock_error = take_flock(directory, handles_[1]);
+    if (name_error != 0 && flock_error != 0)
+        error_ = std::strerror(flock_error);
+}
+
+directory_lock::~directory_lock() {
+    for (const os_file handle : handles_)
+        if (handle != NO_FILE)
+            ::close(fd_of(handle));
 }
 
 namespace {

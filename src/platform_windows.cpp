@@ -3,10 +3,11 @@
 #include "platform.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <functional>
 #include <io.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -90,11 +91,16 @@ std::string disk::inspect(const std::string &path, file_facts &facts) {
     facts.exists = true;
     if (fs::is_directory(status))
         return std::strerror(EISDIR);
-    if (_access(path.c_str(), 2) != 0) // the read-only attribute
-        return std::strerror(EACCES);
     facts.regular = fs::is_regular_file(status);
+    facts.size = facts.regular ? fs::file_size(path, error) : 0;
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    facts.attributes = attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes;
     facts.in_place = !facts.regular || fs::hard_link_count(path, error) > 1;
     return "";
+}
+
+int disk::writable(const std::string &path) {
+    return _access(path.c_str(), 2) == 0 ? 0 : errno; // the read-only attribute
 }
 
 bool disk::is_directory(const std::string &path) {
@@ -107,6 +113,20 @@ int disk::create(const std::string &path, const file_facts &, os_file &file) {
                          _S_IREAD | _S_IWRITE);
     file = fd;
     return fd < 0 ? errno : 0;
+}
+
+int disk::give_facts(os_file file, const std::string &, const file_facts &old) {
+    // What a user sets with attrib or Explorer; the rest belongs to the file system.
+    const DWORD KEPT = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                       FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    if (!old.exists || (old.attributes & KEPT) == 0)
+        return 0;
+    FILE_BASIC_INFO info;
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_of(file)));
+    if (!GetFileInformationByHandleEx(handle, FileBasicInfo, &info, sizeof info))
+        return EACCES;
+    info.FileAttributes = (info.FileAttributes & ~KEPT) | (old.attributes & KEPT);
+    return SetFileInformationByHandle(handle, FileBasicInfo, &info, sizeof info) ? 0 : EACCES;
 }
 
 int disk::open_for_rewriting(const std::string &path, os_file &file) {
@@ -132,27 +152,44 @@ void remove_now(const char *path) {
     _unlink(path);
 }
 
-int lock_directory(const std::string &directory, os_file &lock) {
-    // A named mutex per directory, by a hash of its absolute path as Windows compares it.
-    std::error_code error;
-    std::string path = fs::absolute(directory, error).lexically_normal().string();
-    for (char &c : path)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    const std::string name = "Local\\mapemit-" + std::to_string(std::hash<std::string>()(path));
-    const HANDLE mutex = CreateMutexA(nullptr, FALSE, name.c_str());
-    lock = reinterpret_cast<os_file>(mutex);
-    if (mutex == nullptr) {
-        lock = NO_FILE;
-        return EACCES;
-    }
-    WaitForSingleObject(mutex, INFINITE); // also when the holder died: abandoned
-    return 0;
+std::uint64_t file_size_limit() {
+    return UINT64_MAX;
 }
 
-void unlock_directory(os_file lock) {
-    if (lock == NO_FILE)
+// A named mutex per directory, named by the directory's identity (its volume's serial number
+// and its file index), so that every path to it, through another drive letter, a share, a
+// junction or a short name, takes the same lock.
+directory_lock::directory_lock(const std::string &directory) {
+    const HANDLE opened =
+        CreateFileA(directory.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION identity;
+    const bool known =
+        opened != INVALID_HANDLE_VALUE && GetFileInformationByHandle(opened, &identity);
+    if (opened != INVALID_HANDLE_VALUE)
+        CloseHandle(opened);
+    if (!known) {
+        error_ = "cannot open the directory";
         return;
-    const HANDLE mutex = reinterpret_cast<HANDLE>(lock);
+    }
+    char name[80];
+    std::snprintf(name, sizeof name, "Local\\mapemit-%08lx-%08lx%08lx",
+                  static_cast<unsigned long>(identity.dwVolumeSerialNumber),
+                  static_cast<unsigned long>(identity.nFileIndexHigh),
+                  static_cast<unsigned long>(identity.nFileIndexLow));
+    const HANDLE mutex = CreateMutexA(nullptr, FALSE, name);
+    if (mutex == nullptr) {
+        error_ = "cannot create the lock";
+        return;
+    }
+    WaitForSingleObject(mutex, INFINITE); // also when the holder died: abandoned
+    handles_[0] = reinterpret_cast<os_file>(mutex);
+}
+
+directory_lock::~directory_lock() {
+    if (handles_[0] == NO_FILE)
+        return;
+    const HANDLE mutex = reinterpret_cast<HANDLE>(handles_[0]);
     ReleaseMutex(mutex);
     CloseHandle(mutex);
 }
