@@ -214,7 +214,97 @@ class Replacement(unittest.TestCase):
         self.assertEqual(self.run_tool().returncode, 0)
         self.assertEqual(read(victim), self.new["five_names"]["wp_aliases.qc"])
 
+    @unittest.skipUnless(shutil.which("setfacl") and shutil.which("setfattr"), "needs acl, attr")
+    def test_access_control_lists_and_extended_attributes_are_kept(self):
+        self.make_old(0o644)
+        for name in OUTPUTS:
+            path = os.path.join(self.work, name)
+            subprocess.run(["setfacl", "-m", "u:nobody:---", path], check=True)
+            subprocess.run(["setfattr", "-n", "user.origin", "-v", name, path], check=True)
+        self.assert_result(self.run_tool())
+        for name in OUTPUTS:
+            path = os.path.join(self.work, name)
+            acl = subprocess.run(["getfacl", "-cp", path], capture_output=True, text=True).stdout
+            self.assertIn("user:nobody:---", acl, name)
+            value = subprocess.run(["getfattr", "--only-values", "-n", "user.origin", path],
+                                   capture_output=True).stdout
+            self.assertEqual(value, name.encode())
+            if ROOT:
+                self.assertNotEqual(subprocess.run(AS_NOBODY + ["cat", path],
+                                                   capture_output=True).returncode, 0)
+
+    def test_temporary_files_are_private_while_written(self):
+        big = os.path.join(self.maps, "big.txt")
+        with open(big, "w") as f:
+            f.write("".join("map_n%06d.qc\n" % i for i in range(300000)))
+        process = subprocess.Popen([self.tool, "big.txt"], cwd=self.maps, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, preexec_fn=lambda: os.umask(0o022))
+        seen = []  # (output, mode, size) of the temporary files while the run goes on
+        while process.poll() is None:
+            for name in os.listdir(self.work):
+                match = re.match(r"\.(.*)\.[0-9a-f]{12}\.tmp$", name)
+                try:
+                    if match:
+                        st = os.stat(os.path.join(self.work, name))
+                        seen.append((match.group(1), stat.S_IMODE(st.st_mode), st.st_size))
+                except FileNotFoundError:
+                    pass
+        self.assertEqual(process.returncode, 0)
+        self.assertIn(0o600, {mode for _, mode, _ in seen})
+        sizes = {name: os.stat(os.path.join(self.work, name)).st_size for name in OUTPUTS}
+        # Others may read a temporary file only once its text is complete.
+        self.assertEqual([s for s in seen if s[1] != 0o600 and s[2] != sizes[s[0]]], [])
+        for name in OUTPUTS:  # and the finished files follow the umask
+            self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.work, name)).st_mode), 0o644)
+
+    def test_link_to_a_file_with_a_long_name(self):
+        real = os.path.join(self.root, "r" * 240)
+        write(real, b"old\n")
+        self.make_old()
+        os.remove(os.path.join(self.work, "maps.h"))
+        os.symlink(real, os.path.join(self.work, "maps.h"))
+        result = self.run_tool()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(read(real), self.new["five_names"]["maps.h"])
+        self.assertEqual(stray(self.root), [])
+
+    def test_named_pipes_and_sockets_in_an_output_place_are_refused(self):
+        import socket
+        for kind in ["named pipe", "socket"]:
+            with self.subTest(kind):
+                self.make_old()
+                path = os.path.join(self.work, "wp_list.qc")
+                os.remove(path)
+                if kind == "named pipe":
+                    os.mkfifo(path)
+                else:
+                    server = socket.socket(socket.AF_UNIX)
+                    server.bind(path)
+                for args in [[], ["--check"]]:
+                    result = subprocess.run([self.tool] + args + ["five_names.txt"], cwd=self.maps,
+                                            capture_output=True, timeout=20)
+                    self.assertEqual(result.returncode, 2 if args else 1)
+                    self.assertIn(b"mapemit: ../wp_list.qc: is a %s, not a regular file"
+                                  % kind.encode(), result.stderr)
+                self.assertEqual({n: read(os.path.join(self.work, n)) for n in OUTPUTS[:3]},
+                                 {n: OLD[n] for n in OUTPUTS[:3]})
+                self.assertEqual(stray(self.root), [])
+                if kind == "socket":
+                    server.close()
+                os.remove(path)
+
     # --- an unprivileged user
+
+    @unittest.skipUnless(ROOT, "needs root to become nobody")
+    def test_a_waypoint_directory_that_cannot_be_listed_is_one_warning(self):
+        os.chmod(self.maps, 0o711)  # searchable, not readable
+        os.chmod(self.work, 0o777)
+        result = self.run_tool(user=AS_NOBODY)
+        os.chmod(self.maps, 0o755)
+        os.chmod(self.work, 0o755)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"../maps: warning: cannot list the waypoint directory: "
+                         b"Permission denied\n")
 
     @unittest.skipUnless(ROOT, "needs root to become nobody")
     def test_unprivileged_user(self):
@@ -265,6 +355,85 @@ class Replacement(unittest.TestCase):
                 env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
                 self.assert_result(self.run_tool(wrapper=wrapper, env=env),
                                    r"\.\./\S+: Input/output error")
+
+    def test_file_size_limit_with_a_file_written_in_place(self):
+        import resource
+
+        def limit(blocks):
+            def apply():
+                signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+                resource.setrlimit(resource.RLIMIT_FSIZE, (blocks * 1024, blocks * 1024))
+            return apply
+
+        for count in [2000, 2100]:
+            write(os.path.join(self.maps, "m%d.txt" % count),
+                  b"".join(b"map_m%d.qc\n" % i for i in range(1, count + 1)))
+        self.assertEqual(self.run_tool("m2000.txt").returncode, 0)
+        os.link(os.path.join(self.work, "wp_qclist.qc"), os.path.join(self.root, "keep"))
+        before = self.outputs()
+        # The old text of the linked file is larger than the limit: it could not be written
+        # back, so nothing may start.
+        result = self.run_tool("m2100.txt", preexec_fn=limit(100))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"mapemit: ../wp_qclist.qc: File too large", result.stderr)
+        self.assertEqual(self.outputs(), before)
+        self.assertEqual(stray(self.root), [])
+
+    def test_a_failed_rollback_names_what_it_leaves(self):
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed")
+        self.make_old()
+        # maps.h steps aside and moves in; then every rename fails, putting it back too.
+        wrapper = ["strace", "-f", "-o", os.devnull, "-e", "inject=rename:error=EIO:when=3+"]
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        result = self.run_tool(wrapper=wrapper, env=env)
+        self.assertEqual(result.returncode, 1)
+        left = stray(self.root)
+        old = [path for path in left if path.endswith(".old")]
+        self.assertEqual(len(old), 1, left)
+        self.assertEqual(read(old[0]), OLD["maps.h"])
+        message = result.stderr.decode()
+        self.assertIn("its old text is left in ../" + os.path.basename(old[0]) + " for ../maps.h",
+                      message)
+
+    def test_runs_take_turns_where_the_directory_cannot_be_flocked(self):
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed")
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        slow = ["strace", "-f", "-o", os.devnull, "-e", "inject=rename:delay_enter=300000"]
+        cases = [("flock refused (as on some network file systems)",
+                  ["-e", "inject=flock:error=ENOLCK"], ())]
+        if ROOT:
+            cases.append(("a directory it may search and write, not read", [], AS_NOBODY))
+        for what, inject, user in cases:
+            with self.subTest(what):
+                self.make_old(0o666)
+                if user:
+                    os.chmod(self.work, 0o333)
+                first = subprocess.Popen(list(user) + slow + inject + [self.tool, "five_names.txt"],
+                                         cwd=self.maps, stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.PIPE, env=env)
+                time.sleep(0.5)  # the first run is in its slow renames by now
+                second = self.run_tool("forty_names.txt", user=user,
+                                       wrapper=["strace", "-f", "-o", os.devnull] + inject,
+                                       env=env)
+                first.communicate(timeout=60)
+                os.chmod(self.work, 0o755)
+                self.assertEqual((first.returncode, second.returncode), (0, 0), second.stderr)
+                self.assertNotIn(b"cannot lock", second.stderr)
+                # The second run waited for the first: its set, whole.
+                self.assertEqual(self.outputs(), self.new["forty_names"])
+
+    def test_no_lock_at_all_is_a_warning(self):
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed")
+        wrapper = ["strace", "-f", "-o", os.devnull, "-e", "inject=flock:error=ENOLCK",
+                   "-e", "inject=socket:error=EACCES"]
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        result = self.run_tool(wrapper=wrapper, env=env)
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(b"..: warning: cannot lock the directory: No locks available; runs here "
+                      b"may not take turns", result.stderr)
 
     def test_file_size_limit(self):
         import resource
