@@ -13,8 +13,10 @@ rm -rf "$DIST"/mapemit[-_]* "$DIST/SHA256SUMS" "$DIST/_CPack_Packages"
 # the last commit, zip's local times are UTC, modes do not follow the caller's umask, names sort
 # in byte order, and the compiler writes no checkout path into the binaries.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct) ||
-    { echo "mapemit: package: no git history to date the release; set SOURCE_DATE_EPOCH" >&2; exit 1; }
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct) || {
+    echo "mapemit: package: no git history to date the release; set SOURCE_DATE_EPOCH" >&2
+    exit 1
+  }
 fi
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
 umask 022
