@@ -26,7 +26,7 @@ build() { # build directory, then extra configure arguments
   shift
   rm -rf "$dir" # a release starts from scratch: a kept cache could hold other flags
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAPEMIT_TESTS=OFF \
-    -DMAPEMIT_WERROR=ON "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$PWD/=" "$@"
+    -DMAPEMIT_WERROR=ON -DMAPEMIT_RELEASE=ON "$@"
   cmake --build "$dir"
   (cd "$dir" && cpack -B "$DIST")
 }
