@@ -17,11 +17,14 @@ git clone -q --no-hardlinks . "$scratch/another checkout"
   { cat "$scratch/package.log"; echo "mapemit: reproducible packages: the second build failed" >&2; exit 1; }
 
 failed=0
-for name in $(cd "$DIST" && ls mapemit[-_]* SHA256SUMS) $(cd "$scratch/dist" && ls); do
+for name in $( (cd "$DIST" && ls mapemit[-_]* SHA256SUMS; cd "$scratch/dist" && ls) | sort -u); do
   if ! cmp -s "$DIST/$name" "$scratch/dist/$name"; then
     echo "mapemit: reproducible packages: $name: differs between the two builds" >&2
     failed=1
   fi
 done
-[ "$failed" -eq 0 ] || { sort -u "$DIST/SHA256SUMS" "$scratch/dist/SHA256SUMS" >&2; exit 1; }
+if [ "$failed" -ne 0 ]; then
+  head -n 50 "$DIST/SHA256SUMS" "$scratch/dist/SHA256SUMS" >&2
+  exit 1
+fi
 echo "reproducible packages: $(cd "$DIST" && ls mapemit[-_]* SHA256SUMS | tr '\n' ' ')identical"
