@@ -31,9 +31,9 @@ build() { # build directory, then extra configure arguments
   (cd "$dir" && cpack -B "$DIST")
 }
 
-# CPack's zip and tarball keep each file's owner and times, and list files in the order the
-# disk gives them: repack them by name, owned by root, all files dated SOURCE_DATE_EPOCH.
-# (CPack's .deb already is so.)
+# CPack's zip and tarball carry the packer's owner ids (the zip in extra fields, with times) and
+# list files in the order the disk gives them: repack them by name, owned by root, every file
+# dated SOURCE_DATE_EPOCH. (CPack's .deb already is so.)
 repack() { # archive
   local archive=$1 top scratch
   top=$(basename "$archive")

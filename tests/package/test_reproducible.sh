@@ -6,7 +6,7 @@ set -euo pipefail
 DIST=$(realpath "$1")
 cd "$(dirname "$0")/../.."
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
-  echo "reproducible packages: skipped: the work tree has uncommitted changes, so $DIST is not HEAD's"
+  echo "reproducible packages: skipped: uncommitted changes, so $DIST is not HEAD's"
   exit 0
 fi
 scratch=$(mktemp -d /tmp/mapemit_reproducible.XXXXXX)
@@ -14,7 +14,11 @@ trap 'rm -rf "$scratch"' EXIT
 git clone -q --no-hardlinks . "$scratch/another checkout"
 (cd "$scratch/another checkout" && umask 077 && env -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati \
   bash scripts/package.sh "$scratch/dist" >"$scratch/package.log" 2>&1) ||
-  { cat "$scratch/package.log"; echo "mapemit: reproducible packages: the second build failed" >&2; exit 1; }
+  {
+    cat "$scratch/package.log"
+    echo "mapemit: reproducible packages: the second build failed" >&2
+    exit 1
+  }
 
 failed=0
 for name in $( (cd "$DIST" && ls mapemit[-_]* SHA256SUMS; cd "$scratch/dist" && ls) | sort -u); do
