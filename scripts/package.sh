@@ -1,21 +1,65 @@
 #!/usr/bin/env bash
-# Builds the release packages into dist/ with CPack: the Windows zip (cross-built with
-# MinGW-w64) and the Linux tarball. Usage: bash scripts/package.sh [DIST_DIR]
+# Builds the release packages into dist/ with CPack (the Windows zip, cross-built with MinGW-w64;
+# the Linux tarball; the Debian package) and their SHA256SUMS, the same bytes from any checkout
+# of one commit. Usage: bash scripts/package.sh [DIST_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 DIST=$(realpath -m "${1:-dist}")
 mkdir -p "$DIST"
+rm -rf "$DIST"/mapemit[-_]* "$DIST/SHA256SUMS" "$DIST/_CPack_Packages"
+
+# Everything that would differ between checkouts, machines and runs is fixed: times come from
+# the last commit, zip's local times are UTC, modes do not follow the caller's umask, names sort
+# in byte order, and the compiler writes no checkout path into the binaries.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct) || {
+    echo "mapemit: package: no git history to date the release; set SOURCE_DATE_EPOCH" >&2
+    exit 1
+  }
+fi
+export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
+umask 022
 
 build() { # build directory, then extra configure arguments
   local dir=$1
   shift
+  rm -rf "$dir" # a release starts from scratch: a kept cache could hold other flags
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAPEMIT_TESTS=OFF \
-    -DMAPEMIT_WERROR=ON "$@"
+    -DMAPEMIT_WERROR=ON -DMAPEMIT_RELEASE=ON "$@"
   cmake --build "$dir"
   (cd "$dir" && cpack -B "$DIST")
 }
+
+# CPack's zip and tarball carry the packer's owner ids (the zip in extra fields, with times) and
+# list files in the order the disk gives them: repack them by name, owned by root, every file
+# dated SOURCE_DATE_EPOCH. (CPack's .deb already is so.)
+repack() { # archive
+  local archive=$1 top scratch
+  top=$(basename "$archive")
+  top=${top%.zip}
+  top=${top%.tar.gz}
+  scratch=$(mktemp -d)
+  case $archive in
+  *.tar.gz)
+    tar -xzf "$archive" -C "$scratch"
+    tar -C "$scratch" -cf - --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
+      --mode=u=rwX,go=rX --mtime=@"$SOURCE_DATE_EPOCH" "$top" | gzip -9n >"$archive"
+    ;;
+  *.zip)
+    (cd "$scratch" && unzip -q "$archive" && chmod -R u=rwX,go=rX "$top" &&
+      find "$top" -exec touch -d @"$SOURCE_DATE_EPOCH" {} + && rm "$archive" &&
+      find "$top" -type f | sort | zip -q -X -9 "$archive" -@)
+    ;;
+  esac
+  rm -rf "$scratch"
+}
+
 build build-pkg-linux
 build build-pkg-win -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
 rm -rf "$DIST/_CPack_Packages"
+for archive in "$DIST"/mapemit-*.tar.gz "$DIST"/mapemit-*.zip; do
+  repack "$archive"
+done
+(cd "$DIST" && sha256sum mapemit[-_]* >SHA256SUMS)
 ls -l "$DIST"

@@ -26,7 +26,8 @@ python3 bench/run.py --mapemit build/mapemit --sizes 100000 --pairs 1
 echo "== Windows build (MinGW-w64) and tests under Wine"
 bash scripts/windows_tests.sh build-win
 
-echo "== release packages (CPack): unpacked, checked, and run on the example"
+echo "== release packages (CPack): unpacked or installed, checked, run on the example, built again"
 bash scripts/package.sh dist
 VERSION=$(sed -n 's/^project(mapemit VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 python3 tests/package/test_packages.py --dist dist --example example --version "$VERSION"
+bash tests/package/test_reproducible.sh dist

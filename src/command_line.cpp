@@ -63,6 +63,10 @@ int print_help(std::FILE *stream) {
 }
 
 int print_version(std::FILE *stream) {
-    std::fputs("mapemit " MAPEMIT_VERSION "\n", stream);
+    std::fputs("mapemit " MAPEMIT_VERSION "\n"
+               "Copyright (c) 2026 the mapemit authors\n"
+               "License: MIT <https://opensource.org/licenses/MIT>\n"
+               "There is NO WARRANTY, to the extent permitted by law.\n",
+               stream);
     return std::fflush(stream) == 0 && !std::ferror(stream) ? 0 : 1;
 }

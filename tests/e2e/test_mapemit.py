@@ -259,7 +259,8 @@ class CommandLine(Scratch):
         before = tree(self.work)
         for args, pattern in [(["-h"], rb"^usage: mapemit \[LIST\]"),
                               (["--help", "x"], rb"^usage: mapemit \[LIST\]"),
-                              (["--version"], rb"^mapemit \d+\.\d+\.\d+\r?\n$")]:
+                              (["--version"],
+                               rb"^mapemit \d+\.\d+\.\d+\r?\n.*\nLicense: MIT <[^\n]*>\r?\n")]:
             with self.subTest(args=args):
                 result = self.run_tool(*args)
                 self.assertEqual(result.returncode, 0)

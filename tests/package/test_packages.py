@@ -4,12 +4,16 @@
 Unpacks the Linux tarball and the Windows zip, runs each binary (the exe under Wine) on the
 bundled example, and compares what it writes with the committed example output (CR LF read as
 LF for Windows). Checks what each package holds, the version, and that mapemit.exe imports only
-system DLLs, so that it runs without any MinGW runtime beside it.
+system DLLs, so that it runs without any MinGW runtime beside it. Installs the Debian package
+with dpkg (as root), runs it from /usr/bin, finds its man page with man, checks its control
+fields and lintian, and removes it again. Checks SHA256SUMS against the packages.
   python3 tests/package/test_packages.py --dist dist --example example --version 1.0.0
 """
 
 import argparse
 import glob
+import hashlib
+import io
 import os
 import re
 import shutil
@@ -30,6 +34,13 @@ WINE = "/usr/lib/wine/wine64"
 # Windows' own DLLs; the MinGW runtime (libstdc++, libgcc, winpthread) must not be needed.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "ucrtbase.dll", "user32.dll", "advapi32.dll",
                "shell32.dll", "ws2_32.dll"}
+LICENSE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "LICENSE")
+DEB_FILES = ["./usr/bin/mapemit", "./usr/share/doc/mapemit/changelog.gz",
+             "./usr/share/doc/mapemit/copyright", "./usr/share/man/man1/mapemit.1.gz"]
+DEB_FIELDS = [("Package", r"mapemit"), ("Architecture", r"amd64"), ("Section", r"devel"),
+              ("Priority", r"optional"), ("Maintainer", r"[^<>]+ <[^<>@ ]+@[^<>@ ]+>"),
+              ("Depends", r"(.+, )?libc6 \(>= [0-9.]+\)(, .+)?"),
+              ("Description", r"Generates QuakeC map sources[^\n]*(\n [^\n]+){2,}")]
 
 
 def read(path):
@@ -64,16 +75,30 @@ class Packages(unittest.TestCase):
             self.assertEqual(written.replace(eol, b"\n"), read(os.path.join(ARGS.example, name)),
                              name)
         version = subprocess.run(command + ["--version"], capture_output=True, timeout=120)
-        self.assertEqual(version.stdout.replace(eol, b"\n"),
-                         b"mapemit %s\n" % ARGS.version.encode())
+        lines = version.stdout.replace(eol, b"\n").splitlines()
+        self.assertEqual(lines[0], b"mapemit %s" % ARGS.version.encode())
+        self.assertIn(b"License: MIT <https://opensource.org/licenses/MIT>", lines)
+
+    def assert_fixed_entries(self, names, owners, times):
+        """The entries are in name order, owned by root, all of one time: the same bytes from
+        any checkout and machine."""
+        self.assertEqual(names, sorted(names))
+        self.assertEqual(set(owners), {(0, 0)})
+        self.assertEqual(len(set(times)), 1, times)
 
     def test_linux_tarball(self):
         tarball = self.package("mapemit-%s-Linux-*.tar.gz" % ARGS.version)
         top = os.path.basename(tarball)[:-len(".tar.gz")]
         with tarfile.open(tarball) as t:
-            files = sorted(m.name for m in t.getmembers() if m.isfile())
+            members = t.getmembers()
+            files = sorted(m.name for m in members if m.isfile())
             t.extractall(self.root)
-        self.assertEqual(files, [top + "/bin/mapemit", top + "/share/man/man1/mapemit.1"])
+        self.assertEqual(files, [top + "/bin/mapemit", top + "/share/doc/mapemit/LICENSE",
+                                 top + "/share/man/man1/mapemit.1"])
+        self.assert_fixed_entries([m.name for m in members], [(m.uid, m.gid) for m in members],
+                                  [m.mtime for m in members])
+        self.assertEqual(read(os.path.join(self.root, top, "share/doc/mapemit/LICENSE")),
+                         read(LICENSE))
         page = read(os.path.join(self.root, top, "share/man/man1/mapemit.1"))
         self.assertIn(b'"mapemit %s"' % ARGS.version.encode(), page)
         self.run_on_example([os.path.join(self.root, top, "bin", "mapemit")], b"\n")
@@ -82,9 +107,15 @@ class Packages(unittest.TestCase):
         archive = self.package("mapemit-%s-win64.zip" % ARGS.version)
         top = os.path.basename(archive)[:-len(".zip")]
         with zipfile.ZipFile(archive) as z:
+            entries = z.infolist()
             files = sorted(n for n in z.namelist() if not n.endswith("/"))
             z.extractall(self.root)
-        self.assertEqual(files, [top + "/README.md", top + "/mapemit.exe"])
+        self.assertEqual(files, [top + "/LICENSE", top + "/README.md", top + "/mapemit.exe"])
+        # No extra fields: those carry the packer's owner and access times.
+        self.assertEqual([e.extra for e in entries], [b""] * len(entries))
+        self.assert_fixed_entries([e.filename for e in entries], [(0, 0)] * len(entries),
+                                  [e.date_time for e in entries])
+        self.assertEqual(read(os.path.join(self.root, top, "LICENSE")), read(LICENSE))
         exe = os.path.join(self.root, top, "mapemit.exe")
         headers = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", exe], capture_output=True,
                                  check=True).stdout.decode()
@@ -98,6 +129,64 @@ class Packages(unittest.TestCase):
             self.run_on_example([WINE, exe], b"\r\n")
         finally:
             subprocess.run(["wineserver", "-k"], capture_output=True)
+
+    def test_debian_package(self):
+        deb = os.path.abspath(self.package("mapemit_%s_amd64.deb" % ARGS.version))
+        fields = subprocess.run(["dpkg-deb", "-f", deb], capture_output=True, check=True,
+                                text=True).stdout
+        self.assertRegex(fields, r"(?m)^Version: %s$" % re.escape(ARGS.version))
+        for name, pattern in DEB_FIELDS:
+            with self.subTest(field=name):
+                self.assertRegex(fields, r"(?m)^%s: %s$" % (name, pattern))
+        data = subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], capture_output=True,
+                              check=True).stdout
+        with tarfile.open(fileobj=io.BytesIO(data)) as t:
+            members = t.getmembers()
+            copyright_text = t.extractfile("./usr/share/doc/mapemit/copyright").read().decode()
+        self.assertEqual(sorted(m.name for m in members if m.isfile()), DEB_FILES)
+        self.assert_fixed_entries([m.name for m in members], [(m.uid, m.gid) for m in members],
+                                  [m.mtime for m in members])
+        self.assertTrue(copyright_text.startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        terms = read(LICENSE).decode().split("\n\n", 2)[2].strip()
+        self.assertIn("License: Expat\n " + terms.replace("\n\n", "\n.\n").replace("\n", "\n "),
+                      copyright_text)
+        # Errors and warnings both fail: README names no warning that stays.
+        lint = subprocess.run(["lintian", "--fail-on", "error,warning", deb],
+                              capture_output=True, text=True, timeout=600)
+        self.assertEqual(lint.returncode, 0, lint.stdout + lint.stderr)
+
+        if os.geteuid() != 0:
+            self.skipTest("installing with dpkg needs root")
+        status = subprocess.run(["dpkg-query", "-W", "-f=${db:Status-Status}", "mapemit"],
+                                capture_output=True, text=True).stdout
+        if status not in ("", "not-installed"):
+            self.skipTest("mapemit is installed on this machine (%s); left alone" % status)
+        subprocess.run(["dpkg", "-i", deb], capture_output=True, check=True, timeout=300)
+        try:
+            self.run_on_example(["/usr/bin/mapemit"], b"\n")
+            where = subprocess.run(["man", "-w", "mapemit"], capture_output=True, text=True)
+            self.assertEqual(where.stdout, "/usr/share/man/man1/mapemit.1.gz\n")
+        finally:
+            subprocess.run(["dpkg", "-r", "mapemit"], capture_output=True, check=True,
+                           timeout=300)
+        left = [p for p in DEB_FILES + ["./usr/share/doc/mapemit"] if os.path.lexists(p[1:])]
+        self.assertEqual(left, [])
+        status = subprocess.run(["dpkg-query", "-W", "-f=${db:Status-Status}", "mapemit"],
+                                capture_output=True, text=True).stdout
+        self.assertIn(status, ("", "not-installed"))
+
+    def test_sha256sums_list_every_package(self):
+        with open(os.path.join(ARGS.dist, "SHA256SUMS")) as f:
+            listed = dict(reversed(line.rstrip("\n").split("  ", 1)) for line in f)
+        packages = [os.path.basename(p) for p in glob.glob(os.path.join(ARGS.dist, "mapemit*"))]
+        self.assertEqual(sorted(listed), sorted(packages))
+        for name, digest in listed.items():
+            actual = hashlib.sha256(read(os.path.join(ARGS.dist, name))).hexdigest()
+            self.assertEqual(digest, actual, name)
+        check = subprocess.run(["sha256sum", "-c", "--strict", "SHA256SUMS"], cwd=ARGS.dist,
+                               capture_output=True, text=True)
+        self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
 
 
 if __name__ == "__main__":
