@@ -37,7 +37,12 @@ std::string parent_of(const std::string &path) {
 int disk::open_for_reading(const std::string &path, os_file &file) {
     const int fd = _open(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     file = fd;
-    return fd < 0 ? errno : 0;
+    if (fd >= 0)
+        return 0;
+    // The C library says EACCES for a directory; POSIX systems say what it is.
+    const int error = errno;
+    std::error_code status_error;
+    return error == EACCES && fs::is_directory(path, status_error) ? EISDIR : error;
 }
 
 os_file disk::standard_input() {

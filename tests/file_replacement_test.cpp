@@ -155,12 +155,14 @@ TEST_F(FileReplacement, AnyFailedStepOfACommitLeavesEveryOldFile) {
         fs::create_directories(dir_);
         for (const std::string &name : names)
             put(at(name.c_str()), "old " + name + "\n");
-        // Written in place, last: a file with a second link, which renaming would cut off.
+        // Written in place, last: a file with a second link, which renaming would cut off
+        // (where the system counts links: Wine does not).
         fs::create_hard_link(at("four"), at("four-link"));
+        return fs::hard_link_count(at("four")) > 1;
     };
     // The renames and writes of a commit that succeeds: two renames for each renamed file
     // (the old one aside, the new one in), one write for the file written in place.
-    fill();
+    const bool linked = fill();
     failing_disk counting;
     {
         file_replacement files(counting);
@@ -170,9 +172,11 @@ TEST_F(FileReplacement, AnyFailedStepOfACommitLeavesEveryOldFile) {
         counting.renames = counting.writes = 0;
         ASSERT_TRUE(files.commit(error)) << error;
     }
-    ASSERT_EQ(counting.renames, 6);
-    ASSERT_EQ(counting.writes, 1);
-    EXPECT_EQ(slurp(at("four-link")), std::string("new") + EOL + "\tfour" + EOL);
+    ASSERT_EQ(counting.renames, linked ? 6 : 8);
+    ASSERT_EQ(counting.writes, linked ? 1 : 0);
+    if (linked) {
+        EXPECT_EQ(slurp(at("four-link")), std::string("new") + EOL + "\tfour" + EOL);
+    }
 
     for (int step = 1; step <= counting.renames + counting.writes; ++step) {
         SCOPED_TRACE(step);

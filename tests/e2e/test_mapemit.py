@@ -268,6 +268,31 @@ class CommandLine(Scratch):
                 self.assertEqual(result.stderr, b"")
                 self.assertEqual(tree(self.work), before)
 
+    @unittest.skipIf(not LINUX, LINUX_ONLY)
+    def test_help_and_version_on_a_full_standard_output(self):
+        for option in ["--help", "--version"]:
+            with self.subTest(option), open("/dev/full", "wb") as full:
+                result = self.run_tool(option, stdout=full)
+                self.assertEqual((result.returncode, result.stderr),
+                                 (1, b"mapemit: standard output: No space left on device\n"))
+
+    def test_unknown_options(self):
+        self.put_list("five_names")
+        for args, status in [(["--bogus"], 1), (["-x", "maplist.txt"], 1),
+                             (["--check", "--bogus"], 2)]:
+            with self.subTest(args=args):
+                result = self.run_tool(*args)
+                self.assertEqual(result.returncode, status)
+                self.assertEqual(result.stderr, native(
+                    b"mapemit: unknown option '%s'; 'mapemit --help' lists the options\n"
+                    % args[-1 if args[0] == "--check" else 0].encode()))
+                self.assertFalse(os.path.exists(os.path.join(self.work, "maps.h")))
+        # A list of that name is still a list.
+        self.put_list("five_names", "--bogus")
+        result = self.run_tool("--bogus")
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assert_outputs_are("five_names")
+
     def test_help_names_the_default_list_outputs_and_statuses(self):
         text = self.run_tool("--help").stdout.decode()
         for needle in ["maplist.txt", "../maps.h", "../wp_qclist.qc", "../wp_aliases.qc",
@@ -490,7 +515,7 @@ class Failures(Scratch):
 
     def test_list_that_is_a_directory(self):
         os.mkdir(os.path.join(self.maps, "adir"))
-        self.check_failure(["adir"], "cannot (open|read) map list 'adir': ")
+        self.check_failure(["adir"], "cannot (open|read) map list 'adir': Is a directory$")
 
     def test_output_path_that_is_a_directory(self):
         self.put_list("forty_names")
