@@ -392,6 +392,22 @@ class WindowsFiles(Scratch):
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
                 self.assert_outputs_are("forty_names")
 
+    @unittest.skipUnless(WINDOWS and ARGS.emulator, "sets attributes with attrib under Wine")
+    def test_hidden_and_system_attributes_are_kept(self):
+        self.make_old_outputs()
+        self.put_list("five_names")
+        path = "Z:" + os.path.join(self.work, "maps.h").replace("/", "\\")
+
+        def attrib(*args):
+            return subprocess.run([ARGS.emulator, "cmd", "/c", "attrib"] + list(args) + [path],
+                                  capture_output=True, timeout=120).stdout.split(b"Z:")[0]
+
+        attrib("+h", "+s")
+        self.assertEqual(self.run_tool().returncode, 0)
+        self.assert_outputs_are("five_names")
+        self.assertIn(b"H", attrib())
+        self.assertIn(b"S", attrib())
+
     @unittest.skipUnless(WINDOWS, "the read-only attribute is Windows'")
     def test_read_only_output_is_refused(self):
         old = self.make_old_outputs()

@@ -424,6 +424,21 @@ class Replacement(unittest.TestCase):
                 # The second run waited for the first: its set, whole.
                 self.assertEqual(self.outputs(), self.new["forty_names"])
 
+    def test_check_waits_for_a_run(self):
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed")
+        self.make_old()
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        slow = ["strace", "-f", "-o", os.devnull, "-e", "inject=rename:delay_enter=300000"]
+        run = subprocess.Popen(slow + [self.tool, "five_names.txt"], cwd=self.maps,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+        time.sleep(0.5)  # the run is in its slow renames by now
+        check = subprocess.run([self.tool, "--check", "five_names.txt"], cwd=self.maps,
+                               capture_output=True, timeout=60)
+        run.wait(timeout=60)
+        # It saw the whole new set, not a file stepped aside as missing.
+        self.assertEqual((run.returncode, check.returncode, check.stdout), (0, 0, b""))
+
     def test_no_lock_at_all_is_a_warning(self):
         if shutil.which("strace") is None:
             self.skipTest("strace is not installed")
