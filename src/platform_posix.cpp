@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -108,6 +110,12 @@ std::string disk::resolve_links(const std::string &target, std::string &destinat
             return std::strerror(errno);
         const std::string next(to.data(), static_cast<std::size_t>(size));
         destination = !next.empty() && next.front() == '/' ? next : directory + "/" + next;
+        // Relative links joined one after another can pass PATH_MAX where the kernel, taking
+        // one at a time, does not: a long path starts again from its directory's real path.
+        char real[PATH_MAX];
+        if (destination.size() > PATH_MAX / 2 &&
+            realpath(parent_of(destination).c_str(), real) != nullptr)
+            destination = std::string(real) + "/" + destination.substr(destination.rfind('/') + 1);
     }
     return std::strerror(ELOOP);
 }

@@ -268,6 +268,27 @@ class Replacement(unittest.TestCase):
         self.assertEqual(read(real), self.new["five_names"]["maps.h"])
         self.assertEqual(stray(self.root), [])
 
+    def test_a_chain_of_relative_links_longer_than_path_max_when_joined(self):
+        # Each link points through a long directory name and back: the kernel follows each
+        # one, but the joined path passes 4096 bytes.
+        detour = "D" * 200
+        os.mkdir(os.path.join(self.work, detour))
+        hops = 30
+        for i in range(hops):
+            os.symlink("%s/../link%d" % (detour, i + 1), os.path.join(self.work, "link%d" % i))
+        os.symlink("real.h", os.path.join(self.work, "link%d" % hops))
+        write(os.path.join(self.work, "real.h"), b"old\n")
+        self.make_old()
+        os.remove(os.path.join(self.work, "maps.h"))
+        os.symlink("link0", os.path.join(self.work, "maps.h"))
+        result = self.run_tool()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(read(os.path.join(self.work, "real.h")), self.new["five_names"]["maps.h"])
+        check = subprocess.run([self.tool, "--check", "five_names.txt"], cwd=self.maps,
+                               capture_output=True, timeout=60)
+        self.assertEqual(check.returncode, 0, check.stdout)
+        self.assertEqual(stray(self.root), [])
+
     def test_named_pipes_and_sockets_in_an_output_place_are_refused(self):
         import socket
         for kind in ["named pipe", "socket"]:
