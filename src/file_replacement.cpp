@@ -111,8 +111,7 @@ void file_replacement::discard() {
     forget_leftovers();
 }
 
-bool file_replacement::write(const std::string &target, const emit_text &emit,
-                             std::string &error) {
+bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
     pending_file file;
     file.target = target;
     std::string wrong = disk_.resolve_links(target, file.destination);

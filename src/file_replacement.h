@@ -48,15 +48,15 @@ class file_replacement {
 
   private:
     struct pending_file {
-        std::string target;      // as given, for messages
-        std::string destination; // what is replaced: the target, or the file it links to
-        std::string temporary;   // the written file; empty when written in place
-        std::string text;        // in place: the whole text, as it goes to disk
+        std::string target;         // as given, for messages
+        std::string destination;    // what is replaced: the target, or the file it links to
+        std::string temporary;      // the written file; empty when written in place
+        std::string text;           // in place: the whole text, as it goes to disk
         bool keep_old_text = false; // in place: the old text can be read back (a regular file)
-        std::string aside;       // while committing: the old file's name while it is aside
-        std::string old_text;    // while committing, in place: the old contents
-        bool moved_in = false;   // while committing: the new file has the destination's name
-        bool written = false;    // while committing, in place: the file was (partly) written
+        std::string aside;          // while committing: the old file's name while it is aside
+        std::string old_text;       // while committing, in place: the old contents
+        bool moved_in = false;      // while committing: the new file has the destination's name
+        bool written = false;       // while committing, in place: the file was (partly) written
     };
     // Writes the text to a new file beside the destination. Returns 0 or an errno value, with
     // `not_carried` set when the failure was to give it what the old file has.

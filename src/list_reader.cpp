@@ -127,8 +127,7 @@ std::string list_name(const std::string &path) {
     return path == STANDARD_INPUT_PATH ? STANDARD_INPUT_NAME : path;
 }
 
-bool read_map_list(const std::string &path, map_table &table, std::string &error,
-                   disk &files) {
+bool read_map_list(const std::string &path, map_table &table, std::string &error, disk &files) {
     const std::string quoted = " map list '" + list_name(path) + "': ";
     os_file list = NO_FILE;
     if (path == STANDARD_INPUT_PATH) {

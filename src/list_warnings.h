@@ -19,8 +19,8 @@ constexpr std::size_t MAX_IDENTIFIER_NAME_SIZE = 58;
 // "_"); give a name longer than MAX_IDENTIFIER_NAME_SIZE; give a name already given by an earlier
 // line; give a name that an earlier line gives in other letter case; give a usable name whose
 // waypoint file map_<name>.qc is not in `files` (letter case ignored on Windows, as its file names
-// do). Then "<directory>: warning: ..." when that is missing or cannot be listed, or "<directory>/<file>: warning: ..."
-// for each map_<name>.qc whose name the list does not give. With no `files`, only the list is
-// looked at. Needs a sorted table. A clean list writes nothing.
+// do). Then "<directory>: warning: ..." when that is missing or cannot be listed, or
+// "<directory>/<file>: warning: ..." for each map_<name>.qc whose name the list does not give. With
+// no `files`, only the list is looked at. Needs a sorted table. A clean list writes nothing.
 void warn_about_list(const map_table &table, const std::string &list_path,
                      const waypoint_files *files, text_out &out);

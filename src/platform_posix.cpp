@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -253,10 +253,10 @@ int take_name_lock(const std::string &directory, os_file &lock) {
     sockaddr_un address;
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
-    const int length = std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1,
-                                     "mapemit-lock-%llx-%llx",
-                                     static_cast<unsigned long long>(status.st_dev),
-                                     static_cast<unsigned long long>(status.st_ino));
+    const int length =
+        std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "mapemit-lock-%llx-%llx",
+                      static_cast<unsigned long long>(status.st_dev),
+                      static_cast<unsigned long long>(status.st_ino));
     const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
     while (bind(fd, reinterpret_cast<const sockaddr *>(&address), size) != 0) {
         if (errno != EADDRINUSE) {

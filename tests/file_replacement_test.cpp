@@ -190,9 +190,9 @@ TEST_F(FileReplacement, AnyFailedStepOfACommitLeavesEveryOldFile) {
         (step <= counting.renames ? disk.fail_rename : disk.fail_write) =
             step <= counting.renames ? step : step - counting.renames;
         EXPECT_FALSE(files.commit(error));
-        EXPECT_NE(error.find(step <= counting.renames ? "Input/output error"
-                                                      : "No space left on device"),
-                  std::string::npos)
+        EXPECT_NE(
+            error.find(step <= counting.renames ? "Input/output error" : "No space left on device"),
+            std::string::npos)
             << error;
         for (const std::string &name : names)
             EXPECT_EQ(slurp(at(name.c_str())), "old " + name + "\n") << name;
