@@ -4,14 +4,9 @@
 #include <cstddef>
 #include <new>
 
-// Gets `bytes` of memory. On Linux, blocks of 2 MiB and more are aligned to 2 MiB and asked to
-// be backed by transparent huge pages: first touches of fresh memory, not computation, are the
-// main cost of a table of a million names, and huge pages make them hundreds of times fewer.
-// Elsewhere, and for small blocks, it is plain operator new.
-void *big_allocate(std::size_t bytes);
-// Gives back a block from big_allocate of the same size.
-void big_free(void *block, std::size_t bytes) noexcept;
+#include "platform.h"
 
+// Memory from big_allocate (platform.h), which makes fresh memory cheap to touch.
 template <typename T> struct big_allocator {
     using value_type = T;
     big_allocator() = default;

@@ -21,14 +21,15 @@ bool map_list_reader::feed(const char *data, std::size_t size) {
         if (after_return_ && byte != '\n')
             table_.note_stray_return(line_);
         after_return_ = byte == '\r';
-        if (byte == CTRL_Z)
+        const bool ctrl_z = byte == CTRL_Z && !decoded_;
+        if (ctrl_z)
             table_.note_ctrl_z(line_);
         if (text_mode_) {
             // A carriage return waits to see whether a line feed follows, which it joins.
             if (held_return_ && byte != '\n' && !take('\r'))
                 return false;
             held_return_ = byte == '\r';
-            ended_ = byte == CTRL_Z;
+            ended_ = ctrl_z;
             if (held_return_ || ended_)
                 continue;
         }
@@ -147,7 +148,7 @@ bool read_map_list(const std::string &path, map_table &table, std::string &error
     char block[64 * 1024];
     std::size_t got = 1;
     int read_error = 0;
-    while (read_error == 0 && got != 0 && !full) {
+    while (read_error == 0 && got != 0 && !full && !reader.ended()) {
         read_error = files.read(list, block, sizeof block, got);
         if (decided && !utf16) {
             full = !reader.feed(block, got);
@@ -171,6 +172,7 @@ bool read_map_list(const std::string &path, map_table &table, std::string &error
     }
     if (utf16) {
         const std::string text = utf16_to_utf8(start.substr(2), start[0] == '\xFE');
+        reader.take_decoded_text();
         full = !reader.feed(text.data(), text.size());
     }
     if (full || !reader.finish()) {

@@ -24,8 +24,13 @@ class map_list_reader {
   public:
     explicit map_list_reader(map_table &table, bool text_mode = LIST_TEXT_MODE)
         : table_(table), text_mode_(text_mode) {}
+    // Text decoded from UTF-16, which text mode never saw: a Ctrl-Z in it is a character
+    // like any other on every platform.
+    void take_decoded_text() { decoded_ = true; }
     // False once the table is full.
     bool feed(const char *data, std::size_t size);
+    // True once text mode has met a Ctrl-Z: nothing after it is read.
+    bool ended() const { return ended_; }
     // Ends the list: a last line without a line feed still counts.
     bool finish();
 
@@ -42,6 +47,7 @@ class map_list_reader {
     bool after_return_ = false; // the last byte was a carriage return
     bool held_return_ = false;  // text mode: that carriage return is not taken yet
     bool ended_ = false;        // text mode has met a Ctrl-Z
+    bool decoded_ = false;
 };
 
 // How messages and warnings name the list at `path`.

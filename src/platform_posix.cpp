@@ -11,8 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -65,7 +68,13 @@ os_file disk::standard_input() {
 
 int disk::read(os_file file, char *data, std::size_t size, std::size_t &got) {
     ssize_t n;
-    while ((n = ::read(fd_of(file), data, size)) < 0 && errno == EINTR) {
+    while ((n = ::read(fd_of(file), data, size)) < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK) { // a non-blocking standard input
+            pollfd ready = {fd_of(file), POLLIN, 0};
+            poll(&ready, 1, -1);
+        } else if (errno != EINTR) {
+            break;
+        }
     }
     got = n > 0 ? static_cast<std::size_t>(n) : 0;
     return n < 0 ? errno : 0;
@@ -228,6 +237,40 @@ disk &system_disk() {
 
 void remove_now(const char *path) {
     unlink(path); // async-signal-safe, unlike remove()
+}
+
+namespace {
+
+#ifdef __linux__
+const std::size_t HUGE_PAGE = std::size_t(2) << 20;
+#else
+const std::size_t HUGE_PAGE = 0; // none asked for
+#endif
+
+bool takes_huge_pages(std::size_t bytes) {
+    return HUGE_PAGE != 0 && bytes >= HUGE_PAGE && bytes <= SIZE_MAX - HUGE_PAGE;
+}
+
+} // namespace
+
+void *big_allocate(std::size_t bytes) {
+    if (!takes_huge_pages(bytes))
+        return ::operator new(bytes);
+    const std::size_t size = (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    void *block = std::aligned_alloc(HUGE_PAGE, size);
+    if (block == nullptr)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(block, size, MADV_HUGEPAGE); // a hint: failure changes nothing
+#endif
+    return block;
+}
+
+void big_free(void *block, std::size_t bytes) noexcept {
+    if (takes_huge_pages(bytes))
+        std::free(block);
+    else
+        ::operator delete(block);
 }
 
 std::uint64_t file_size_limit() {

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <io.h>
+#include <new>
 #include <sys/stat.h>
 #include <system_error>
 #include <windows.h>
@@ -155,6 +156,14 @@ disk &system_disk() {
 
 void remove_now(const char *path) {
     _unlink(path);
+}
+
+void *big_allocate(std::size_t bytes) {
+    return ::operator new(bytes);
+}
+
+void big_free(void *block, std::size_t) noexcept {
+    ::operator delete(block);
 }
 
 std::uint64_t file_size_limit() {

@@ -15,11 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#ifdef _WIN32
-const char *const EOL = "\r\n";
-#else
-const char *const EOL = "\n";
-#endif
+const char *const EOL = FILE_LINE_END;
 
 std::string slurp(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);

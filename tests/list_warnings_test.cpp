@@ -1,6 +1,7 @@
 // Tests for the list warnings: which lines and files are named, and that clean lists give none.
 #include "list_reader.h"
 #include "list_warnings.h"
+#include "platform.h"
 
 #include <gtest/gtest.h>
 
@@ -118,13 +119,12 @@ struct directory_case {
 
 TEST(ListWarnings, NameMissingAndUnlistedWaypointFiles) {
     const std::string W = "maps/list.txt:";
-#ifdef _WIN32
-    const std::string OTHER_CASE = "";
-#else
     const std::string OTHER_CASE =
-        W + "1: warning: map name 'dm4' has no waypoint file '../maps/map_dm4.qc'\n" +
-        "../maps/map_DM4.qc: warning: waypoint file is not in the map list 'maps/list.txt'\n";
-#endif
+        FILE_NAMES_IGNORE_CASE
+            ? ""
+            : W + "1: warning: map name 'dm4' has no waypoint file '../maps/map_dm4.qc'\n" +
+                  "../maps/map_DM4.qc: warning: waypoint file is not in the map list "
+                  "'maps/list.txt'\n";
     const std::vector<directory_case> cases = {
         {"every file there",
          "map_dm4.qc\nmap_e1m1.qc\n",

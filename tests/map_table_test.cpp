@@ -217,6 +217,8 @@ TEST(ReadMapList, ReadsListsAsWindowsToolsSaveThem) {
                false),
          {"d", "x", "a"}},
         {utf16(u"map_ab", false) + "c", {"ab"}}, // an odd last byte
+        // Text mode never sees a UTF-16 list: a Ctrl-Z in it ends nothing, anywhere.
+        {utf16(u"map_dm4.qc\n\x1a\nmap_e1m1.qc\n", false), {"dm4", "", "e1m1"}},
         {utf16(u"", false), {}},
     };
     for (const auto &c : cases) {
@@ -230,6 +232,7 @@ TEST(ReadMapList, ReadsListsAsWindowsToolsSaveThem) {
         ASSERT_TRUE(read_map_list(path.c_str(), table, error)) << error;
         EXPECT_EQ(table_names(table), c.second);
         EXPECT_TRUE(table.stray_return_lines().empty());
+        EXPECT_EQ(table.ctrl_z_line(), 0u);
     }
     std::filesystem::remove(path);
 }

@@ -349,6 +349,37 @@ class ListSources(Scratch):
                 self.assert_outputs_are("forty_names")
                 self.assertEqual(self.run_tool("--check", "-", input=data).returncode, 0)
 
+    @unittest.skipUnless(WINDOWS, "only Windows ends a list at Ctrl-Z")
+    def test_ctrl_z_ends_reading_a_pipe_that_goes_on(self):
+        process = subprocess.Popen(self.command("-"), cwd=self.maps, stdin=subprocess.PIPE,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        process.stdin.write(b"map_dm4.qc\n\x1a")
+        process.stdin.flush()  # and never closed while the run goes on
+        try:
+            stdout, _ = process.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            raise
+        finally:
+            process.stdin.close()
+        self.assertEqual(process.returncode, 0)
+        self.assertIn(b"map: dm4", stdout)
+
+    @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
+    def test_a_non_blocking_standard_input(self):
+        self.put_list("five_names")
+        read_end, write_end = os.pipe()
+        os.set_blocking(read_end, False)
+        process = subprocess.Popen(self.command("-"), cwd=self.maps, stdin=read_end,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        os.close(read_end)
+        time.sleep(0.2)  # the run finds nothing to read yet
+        os.write(write_end, read(os.path.join(self.maps, "maplist.txt")))
+        os.close(write_end)
+        _, stderr = process.communicate(timeout=60)
+        self.assertEqual((process.returncode, stderr), (0, b""))
+        self.assert_outputs_are("five_names")
+
     def test_warnings_name_standard_input(self):
         result = self.run_tool("-", input=b"map_a\n\n")
         self.assertEqual(result.returncode, 0)
