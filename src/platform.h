@@ -2,7 +2,9 @@
 // lock, signals and the console. platform_posix.cpp and platform_windows.cpp implement it.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -70,13 +72,18 @@ class disk {
     // Opens the existing file `path` for writing from its start, cut to nothing; refuses,
     // without waiting, a named pipe that nobody reads.
     virtual int open_for_rewriting(const std::string &path, os_file &file);
-    // Renames `from` to `to`, which does not exist.
-    virtual int rename(const std::string &from, const std::string &to);
+    // Renames `from` to `to`, which does not exist: the C library's rename() serves both.
+    virtual int rename(const std::string &from, const std::string &to) {
+        return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
     virtual int remove(const std::string &path);
 };
 
 // The disk of the real system.
-disk &system_disk();
+inline disk &system_disk() {
+    static disk the_disk;
+    return the_disk;
+}
 
 // Removes `path` from a signal handler: no allocation, no locks.
 void remove_now(const char *path);

@@ -141,17 +141,8 @@ int disk::open_for_rewriting(const std::string &path, os_file &file) {
     return fd < 0 ? errno : 0;
 }
 
-int disk::rename(const std::string &from, const std::string &to) {
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
 int disk::remove(const std::string &path) {
     return _unlink(path.c_str()) == 0 ? 0 : errno;
-}
-
-disk &system_disk() {
-    static disk the_disk;
-    return the_disk;
 }
 
 void remove_now(const char *path) {
