@@ -85,11 +85,12 @@ int read_file(disk &files, const std::string &path, std::string &bytes) {
     return error;
 }
 
-// Writes `bytes` into the existing file at `path`, cut to nothing first. Returns 0 or the
-// errno value of the failure.
-int write_file(disk &files, const std::string &path, const std::string &bytes) {
+// Writes `bytes` into the existing file at `path`, cut to nothing first; `opened` tells whether
+// it got that far. Returns 0 or the errno value of the failure.
+int write_file(disk &files, const std::string &path, const std::string &bytes, bool &opened) {
     os_file file;
     int error = files.open_for_rewriting(path, file);
+    opened = error == 0;
     if (error != 0)
         return error;
     error = files.write(file, bytes.data(), bytes.size());
@@ -205,8 +206,7 @@ bool file_replacement::replace(pending_file &file, std::string &error) {
                 return false;
             }
         }
-        file.written = true;
-        const int write_error = write_file(disk_, destination, file.text);
+        const int write_error = write_file(disk_, destination, file.text, file.written);
         if (write_error != 0)
             error = failure(file.target, write_error);
         return write_error == 0;
@@ -239,7 +239,8 @@ std::string file_replacement::put_back(pending_file &file) {
         disk_.rename(file.destination, file.temporary);
     if (!file.aside.empty() && disk_.rename(file.aside, file.destination) != 0)
         return "; its old text is left in " + file.aside + " for " + file.destination;
-    if (file.written && write_file(disk_, file.destination, file.old_text) != 0)
+    bool opened;
+    if (file.written && write_file(disk_, file.destination, file.old_text, opened) != 0)
         return "; " + file.target + " could not be given back its old text";
     return "";
 }

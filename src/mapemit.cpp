@@ -53,13 +53,26 @@ bool read_and_check(const std::string &list_path, map_table &table, std::string 
 }
 
 // Runs in one directory take turns, so that the four files always come from one list, and
-// --check never sees a set half replaced. Where no lock can be had, the run goes on, saying so.
-void warn_if_unlocked(const directory_lock &lock) {
-    if (!lock.error().empty())
-        std::fprintf(stderr,
-                     "%s: warning: cannot lock the directory: %s; runs here may not take turns\n",
-                     OUTPUT_DIRECTORY, lock.error().c_str());
-}
+// --check never sees a set half replaced. A wait is told, as another process may hold the
+// lock for long; where no lock can be had, the run goes on, saying so.
+class output_lock {
+  public:
+    output_lock()
+        : lock_(OUTPUT_DIRECTORY, [] {
+              std::fprintf(stderr, "%s: note: waiting for the directory's lock, which another "
+                                   "process holds (another run of mapemit?)\n",
+                           OUTPUT_DIRECTORY);
+          }) {
+        if (!lock_.error().empty())
+            std::fprintf(stderr,
+                         "%s: warning: cannot lock the directory: %s; runs here may not take "
+                         "turns\n",
+                         OUTPUT_DIRECTORY, lock_.error().c_str());
+    }
+
+  private:
+    directory_lock lock_;
+};
 
 // Generates the four files from the list; returns the exit status.
 int run(const std::string &list_path) {
@@ -68,8 +81,7 @@ int run(const std::string &list_path) {
     if (!read_and_check(list_path, table, error))
         return fail(error);
 
-    const directory_lock lock(OUTPUT_DIRECTORY);
-    warn_if_unlocked(lock);
+    const output_lock lock;
     file_replacement files;
     for (const output_file &file : OUTPUT_FILES) {
         // The progress listing comes once the header is written, before the loader source.
@@ -94,8 +106,7 @@ int check(const std::string &list_path) {
         fail(error);
         return CANNOT_CHECK;
     }
-    const directory_lock lock(OUTPUT_DIRECTORY);
-    warn_if_unlocked(lock);
+    const output_lock lock;
     std::vector<std::pair<const char *, file_state>> stale;
     for (const output_file &file : OUTPUT_FILES) {
         file_state state;

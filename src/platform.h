@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <cstdint>
 #include <string>
 
@@ -62,12 +63,14 @@ class disk {
     virtual int writable(const std::string &path);
     // True when `path` is a directory now (not following a link).
     virtual bool is_directory(const std::string &path);
-    // Creates the file `path`, which must not exist (EEXIST), for writing, readable and
-    // writable by this user alone, with the owner and group of `old` when that exists.
+    // Creates the file `path`, which must not exist (EEXIST), for writing. When it is to
+    // replace `old`, it is readable and writable by this user alone, with the owner and group
+    // of `old`; else it has the mode that any new file gets there.
     virtual int create(const std::string &path, const file_facts &old, os_file &file);
     // Gives a file made by create(), once written, what the old file at `old_path` has that
     // a new one does not: its mode, and its extended attributes and access control lists
-    // (POSIX) or its attributes (Windows); with no old file, the usual mode of a new file.
+    // (POSIX) or its attributes (Windows), and nothing that the old file lacks; with no old
+    // file, nothing.
     virtual int give_facts(os_file file, const std::string &old_path, const file_facts &old);
     // Opens the existing file `path` for writing from its start, cut to nothing; refuses,
     // without waiting, a named pipe that nobody reads.
@@ -100,11 +103,12 @@ void big_free(void *block, std::size_t bytes) noexcept;
 std::uint64_t file_size_limit();
 
 // Holds an operating-system lock on a directory, keyed by the directory's identity, while it
-// lives, or until the process ends, however it ends; waits while another process holds it.
-// Leaves no file behind.
+// lives, or until the process ends, however it ends; waits while another process holds it,
+// calling `waiting` once when it starts to wait (on Windows, an interrupt ends the wait, and
+// the lock is not held). Leaves no file behind.
 class directory_lock {
   public:
-    explicit directory_lock(const std::string &directory);
+    directory_lock(const std::string &directory, const std::function<void()> &waiting);
     ~directory_lock();
     directory_lock(const directory_lock &) = delete;
     directory_lock &operator=(const directory_lock &) = delete;

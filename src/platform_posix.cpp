@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <new>
 #include <poll.h>
@@ -161,8 +162,10 @@ bool disk::is_directory(const std::string &path) {
 }
 
 int disk::create(const std::string &path, const file_facts &old, os_file &file) {
-    // Readable by its owner alone until it is complete: the text may be private.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // A new file gets the umask or the directory's default ACL, as any does. A replacement
+    // is readable by its owner alone until it is complete, as the old text may be private.
+    const int fd =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old.exists ? 0600 : 0666);
     file = fd;
     if (fd < 0)
         return errno;
@@ -178,11 +181,13 @@ int disk::create(const std::string &path, const file_facts &old, os_file &file) 
 
 int disk::give_facts(os_file file, const std::string &old_path, const file_facts &old) {
     const int fd = fd_of(file);
-    if (!old.exists) {
-        const mode_t mask = umask(0);
-        umask(mask);
-        return fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
-    }
+    if (!old.exists)
+        return 0;
+    // An access control list that the directory's default gave the new file, where the old
+    // one has none, would grant what the old file did not.
+    if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA &&
+        errno != ENOTSUP)
+        return errno;
     // The owner was given first: giving a file away clears its set-user-ID and set-group-ID
     // bits. An access control list is an extended attribute, and sets the group bits as well.
     if (fchmod(fd, old.mode) != 0)
@@ -207,19 +212,12 @@ int disk::give_facts(os_file file, const std::string &old_path, const file_facts
 }
 
 int disk::open_for_rewriting(const std::string &path, os_file &file) {
-    // Without waiting: a named pipe that nobody reads is refused (ENXIO) instead.
+    // Never waiting, as this runs while interrupts are held: a named pipe that nobody reads is
+    // refused (ENXIO), and a device that takes no more, such as a terminal nobody reads, fails
+    // the write (EAGAIN). Regular files do not wait either way.
     const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
     file = fd;
-    if (fd < 0)
-        return errno;
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int error = errno;
-        ::close(fd);
-        file = NO_FILE;
-        return error;
-    }
-    return 0;
+    return fd < 0 ? errno : 0;
 }
 
 int disk::remove(const std::string &path) {
@@ -276,7 +274,8 @@ namespace {
 // A lock that needs no permission on the directory and no help from its file system: a
 // socket name in Linux's abstract namespace, made of the directory's device and inode, which
 // one socket at a time can have. It has no blocking wait, so the waiting is by polling.
-int take_name_lock(const std::string &directory, os_file &lock) {
+int take_name_lock(const std::string &directory, os_file &lock, bool &waited,
+                   const std::function<void()> &waiting) {
 #ifdef __linux__
     struct stat status;
     if (stat(directory.c_str(), &status) != 0)
@@ -287,10 +286,10 @@ int take_name_lock(const std::string &directory, os_file &lock) {
     sockaddr_un address;
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
-    const int length =
-        std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "mapemit-lock-%llx-%llx",
-                      static_cast<unsigned long long>(status.st_dev),
-                      static_cast<unsigned long long>(status.st_ino));
+    const int length = std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1,
+                                     "mapemit-lock-%llx-%llx",
+                                     static_cast<unsigned long long>(status.st_dev),
+                                     static_cast<unsigned long long>(status.st_ino));
     const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
     while (bind(fd, reinterpret_cast<const sockaddr *>(&address), size) != 0) {
         if (errno != EADDRINUSE) {
@@ -298,30 +297,40 @@ int take_name_lock(const std::string &directory, os_file &lock) {
             ::close(fd);
             return error;
         }
+        if (!waited)
+            waiting();
+        waited = true;
         const timespec pause = {0, 10 * 1000 * 1000};
         nanosleep(&pause, nullptr);
     }
     lock = fd;
     return 0;
 #else
-    (void)directory;
-    (void)lock;
+    (void)directory, (void)lock, (void)waited, (void)waiting;
     return ENOTSUP;
 #endif
 }
 
 // flock() on the directory itself: needs read permission on it, and a file system that keeps
 // such locks (some network file systems refuse them).
-int take_flock(const std::string &directory, os_file &lock) {
+int take_flock(const std::string &directory, os_file &lock, bool &waited,
+               const std::function<void()> &waiting) {
     const int fd = open(directory.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
     if (fd < 0)
         return errno;
-    while (flock(fd, LOCK_EX) != 0)
-        if (errno != EINTR) {
+    int how = LOCK_EX | LOCK_NB;
+    while (flock(fd, how) != 0) {
+        if (errno == EWOULDBLOCK && how != LOCK_EX) {
+            if (!waited)
+                waiting();
+            waited = true;
+            how = LOCK_EX;
+        } else if (errno != EINTR) {
             const int error = errno;
             ::close(fd);
             return error;
         }
+    }
     lock = fd;
     return 0;
 }
@@ -330,11 +339,14 @@ int take_flock(const std::string &directory, os_file &lock) {
 
 // Both locks, always in this order: every run then excludes every other, whichever of the
 // two it can have.
-directory_lock::directory_lock(const std::string &directory) {
-    const int name_error = take_name_lock(directory, handles_[0]);
-    const int flock_error = take_flock(directory, handles_[1]);
+directory_lock::directory_lock(const std::string &directory,
+                               const std::function<void()> &waiting) {
+    bool waited = false;
+    const int name_error = take_name_lock(directory, handles_[0], waited, waiting);
+    const int flock_error = take_flock(directory, handles_[1], waited, waiting);
     if (name_error != 0 && flock_error != 0)
-        error_ = std::strerror(flock_error);
+        error_ = std::string(std::strerror(flock_error)) + " (with flock), " +
+                 std::strerror(name_error) + " (with a socket name)";
 }
 
 directory_lock::~directory_lock() {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <filesystem>
 #include <io.h>
 #include <new>
@@ -164,7 +165,8 @@ std::uint64_t file_size_limit() {
 // A named mutex per directory, named by the directory's identity (its volume's serial number
 // and its file index), so that every path to it, through another drive letter, a share, a
 // junction or a short name, takes the same lock.
-directory_lock::directory_lock(const std::string &directory) {
+directory_lock::directory_lock(const std::string &directory,
+                               const std::function<void()> &waiting) {
     const HANDLE opened =
         CreateFileA(directory.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -187,7 +189,16 @@ directory_lock::directory_lock(const std::string &directory) {
         error_ = "cannot create the lock";
         return;
     }
-    WaitForSingleObject(mutex, INFINITE); // also when the holder died: abandoned
+    // Also when the holder died: the mutex is then abandoned. Ctrl-C ends the wait.
+    DWORD result = WaitForSingleObject(mutex, 0);
+    if (result == WAIT_TIMEOUT)
+        waiting();
+    while (result == WAIT_TIMEOUT && !interrupted())
+        result = WaitForSingleObject(mutex, 100);
+    if (result != WAIT_OBJECT_0 && result != WAIT_ABANDONED) {
+        CloseHandle(mutex);
+        return;
+    }
     handles_[0] = reinterpret_cast<os_file>(mutex);
 }
 

@@ -80,11 +80,12 @@ class Replacement(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.root, ignore_errors=True)
 
-    def run_tool(self, list_name="five_names.txt", user=(), wrapper=(), cwd=None, **kwargs):
+    def run_tool(self, list_name="five_names.txt", user=(), wrapper=(), cwd=None,
+                 timeout_seconds=120, **kwargs):
         command = list(user) + list(wrapper) + [self.tool, list_name]
         return subprocess.run(command, cwd=cwd or self.maps, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=120,
-                              **kwargs)
+                              stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
+                              timeout=timeout_seconds, **kwargs)
 
     def make_old(self, mode=0o644, owner=None, directory=None):
         directory = directory or self.work
@@ -102,7 +103,8 @@ class Replacement(unittest.TestCase):
         """The shared checks: the exit status and message, a set that is all new (five_names)
         or all old, and nothing left behind."""
         stderr = result.stderr.decode(errors="replace")
-        errors = [line for line in stderr.splitlines() if ": warning: " not in line]
+        errors = [line for line in stderr.splitlines()
+                  if ": warning: " not in line and ": note: " not in line]
         if failure is None:
             self.assertEqual((result.returncode, errors), (0, []))
             self.assertEqual(self.outputs(directory), self.new["five_names"])
@@ -234,11 +236,15 @@ class Replacement(unittest.TestCase):
                                                    capture_output=True).returncode, 0)
 
     def test_temporary_files_are_private_while_written(self):
-        big = os.path.join(self.maps, "big.txt")
-        with open(big, "w") as f:
-            f.write("".join("map_n%06d.qc\n" % i for i in range(300000)))
-        process = subprocess.Popen([self.tool, "big.txt"], cwd=self.maps, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, preexec_fn=lambda: os.umask(0o022))
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed")
+        self.make_old(0o600)
+        # Each file's mode is given late: a window to look at the temporary files in.
+        wrapper = ["strace", "-f", "-o", os.devnull, "-e", "inject=fchmod:delay_enter=300000"]
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        process = subprocess.Popen(wrapper + [self.tool, "forty_names.txt"], cwd=self.maps,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env,
+                                   preexec_fn=lambda: os.umask(0o022))
         seen = []  # (output, mode, size) of the temporary files while the run goes on
         while process.poll() is None:
             for name in os.listdir(self.work):
@@ -250,12 +256,55 @@ class Replacement(unittest.TestCase):
                 except FileNotFoundError:
                     pass
         self.assertEqual(process.returncode, 0)
-        self.assertIn(0o600, {mode for _, mode, _ in seen})
+        self.assertEqual({mode for _, mode, _ in seen}, {0o600})
         sizes = {name: os.stat(os.path.join(self.work, name)).st_size for name in OUTPUTS}
-        # Others may read a temporary file only once its text is complete.
-        self.assertEqual([s for s in seen if s[1] != 0o600 and s[2] != sizes[s[0]]], [])
-        for name in OUTPUTS:  # and the finished files follow the umask
-            self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.work, name)).st_mode), 0o644)
+        # Seen while the mode was being given: the text was complete by then.
+        self.assertTrue([s for s in seen if s[2] == sizes[s[0]]])
+        self.assertEqual(self.outputs(), self.new["forty_names"])
+
+    @unittest.skipUnless(shutil.which("setfacl"), "needs acl")
+    def test_a_default_access_control_list_of_the_directory(self):
+        def acl(path):
+            return subprocess.run(["getfacl", "-cp", path], capture_output=True,
+                                  text=True).stdout
+        subprocess.run(["setfacl", "-d", "-m", "u::rw,g::rw,o::-,u:nobody:rw", self.work],
+                       check=True)
+        # New files get it as any new file does, the umask notwithstanding.
+        result = self.run_tool(preexec_fn=lambda: os.umask(0o077))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        subprocess.run(["sh", "-c", "umask 077; touch %s" % os.path.join(self.work, "touched")],
+                       check=True)
+        for name in OUTPUTS:
+            self.assertEqual(acl(os.path.join(self.work, name)),
+                             acl(os.path.join(self.work, "touched")), name)
+        # A file that had no list of its own gets none from the directory.
+        self.make_old(0o640)
+        for name in OUTPUTS:
+            subprocess.run(["setfacl", "-b", os.path.join(self.work, name)], check=True)
+        self.assert_result(self.run_tool())
+        for name in OUTPUTS:
+            self.assertNotIn("nobody", acl(os.path.join(self.work, name)), name)
+            self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.work, name)).st_mode), 0o640)
+
+    def test_a_terminal_nobody_reads_in_an_output_place(self):
+        big = os.path.join(self.maps, "big.txt")
+        with open(big, "w") as f:
+            f.write("".join("map_n%06d.qc\n" % i for i in range(20000)))
+        self.make_old()
+        master, slave = os.openpty()
+        try:
+            os.remove(os.path.join(self.work, "wp_aliases.qc"))
+            os.symlink(os.ttyname(slave), os.path.join(self.work, "wp_aliases.qc"))
+            # Written in place, while interrupts wait: it must fail, not wait for a reader.
+            result = self.run_tool("big.txt", timeout_seconds=60)
+        finally:
+            os.close(master)
+            os.close(slave)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"../wp_aliases.qc: Resource temporarily unavailable", result.stderr)
+        for name in ["maps.h", "wp_qclist.qc", "wp_list.qc"]:
+            self.assertEqual(read(os.path.join(self.work, name)), OLD[name])
+        self.assertEqual(stray(self.root), [])
 
     def test_link_to_a_file_with_a_long_name(self):
         real = os.path.join(self.root, "r" * 240)
@@ -468,8 +517,9 @@ class Replacement(unittest.TestCase):
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
         result = self.run_tool(wrapper=wrapper, env=env)
         self.assertEqual(result.returncode, 0)
-        self.assertIn(b"..: warning: cannot lock the directory: No locks available; runs here "
-                      b"may not take turns", result.stderr)
+        self.assertIn(b"..: warning: cannot lock the directory: No locks available (with "
+                      b"flock), Permission denied (with a socket name); runs here may not take "
+                      b"turns", result.stderr)
 
     def test_file_size_limit(self):
         import resource
@@ -519,7 +569,7 @@ class Replacement(unittest.TestCase):
                          for i in range(8)]
             for process in processes:
                 errors = [line for line in process.communicate(timeout=60)[1].splitlines()
-                          if b": warning: " not in line]
+                          if b": warning: " not in line and b": note: " not in line]
                 self.assertEqual((process.returncode, errors), (0, []))
             self.assertIn(tuple(sorted(self.outputs().items())), sets, round_number)
             self.assertEqual(stray(self.root), [])
