@@ -3,11 +3,13 @@
 # the Linux tarball; the Debian package) and their SHA256SUMS, the same bytes from any checkout
 # of one commit. Usage: bash scripts/package.sh [DIST_DIR]
 set -euo pipefail
+DIST=$(realpath -m "${1:-dist}") # from where it was called
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-DIST=$(realpath -m "${1:-dist}")
-mkdir -p "$DIST"
-rm -rf "$DIST"/mapemit[-_]* "$DIST/SHA256SUMS" "$DIST/_CPack_Packages"
+# CPack writes into a private directory; only the packages and SHA256SUMS go into DIST, which
+# may hold other files (older releases, a checkout), replacing files of the same names alone.
+STAGE=$(mktemp -d)
+trap 'rm -rf "$STAGE"' EXIT
 
 # Everything that would differ between checkouts, machines and runs is fixed: times come from
 # the last commit, zip's local times are UTC, modes do not follow the caller's umask, names sort
@@ -28,7 +30,7 @@ build() { # build directory, then extra configure arguments
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMAPEMIT_TESTS=OFF \
     -DMAPEMIT_WERROR=ON -DMAPEMIT_RELEASE=ON "$@"
   cmake --build "$dir"
-  (cd "$dir" && cpack -B "$DIST")
+  (cd "$dir" && cpack -B "$STAGE")
 }
 
 # CPack's zip and tarball carry the packer's owner ids (the zip in extra fields, with times) and
@@ -57,9 +59,17 @@ repack() { # archive
 
 build build-pkg-linux
 build build-pkg-win -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
-rm -rf "$DIST/_CPack_Packages"
-for archive in "$DIST"/mapemit-*.tar.gz "$DIST"/mapemit-*.zip; do
+rm -rf "$STAGE/_CPack_Packages"
+for archive in "$STAGE"/*.tar.gz "$STAGE"/*.zip; do
   repack "$archive"
 done
-(cd "$DIST" && sha256sum mapemit[-_]* >SHA256SUMS)
+packages=()
+for package in "$STAGE"/*; do
+  packages+=("$(basename "$package")")
+done
+(cd "$STAGE" && sha256sum "${packages[@]}" >SHA256SUMS)
+mkdir -p "$DIST"
+for name in "${packages[@]}" SHA256SUMS; do
+  mv -f "$STAGE/$name" "$DIST/$name"
+done
 ls -l "$DIST"

@@ -122,6 +122,12 @@ class Packages(unittest.TestCase):
         imports = {name.lower() for name in re.findall(r"DLL Name: (\S+)", headers)}
         self.assertTrue(imports, headers)
         self.assertLessEqual(imports, SYSTEM_DLLS)
+        # No link time in the header (the linker would take SOURCE_DATE_EPOCH, so comparing two
+        # builds cannot see one), and no symbols or debugging sections.
+        self.assertRegex(headers, r"Time/Date\s+Thu Jan  1 00:00:00 1970")
+        sections = subprocess.run(["x86_64-w64-mingw32-objdump", "-h", exe], capture_output=True,
+                                  check=True).stdout.decode()
+        self.assertNotIn(".debug", sections)
         os.environ.update(WINEDEBUG="-all", WINEPREFIX=os.path.join(self.root, "wineprefix"),
                           WINEDLLOVERRIDES="mscoree,mshtml=")
         subprocess.run(["wineboot", "-i"], capture_output=True, timeout=300)
