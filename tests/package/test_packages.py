@@ -124,7 +124,8 @@ class Packages(unittest.TestCase):
         self.assertLessEqual(imports, SYSTEM_DLLS)
         # No link time in the header (the linker would take SOURCE_DATE_EPOCH, so comparing two
         # builds cannot see one), and no symbols or debugging sections.
-        self.assertRegex(headers, r"Time/Date\s+Thu Jan  1 00:00:00 1970")
+        stamp = re.search(r"Time/Date\s+(.*)", headers).group(1)
+        self.assertEqual(stamp, "Thu Jan  1 00:00:00 1970")
         sections = subprocess.run(["x86_64-w64-mingw32-objdump", "-h", exe], capture_output=True,
                                   check=True).stdout.decode()
         self.assertNotIn(".debug", sections)
