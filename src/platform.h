@@ -75,11 +75,14 @@ class disk {
     // Opens the existing file `path` for writing from its start, cut to nothing; refuses,
     // without waiting, a named pipe that nobody reads.
     virtual int open_for_rewriting(const std::string &path, os_file &file);
-    // Renames `from` to `to`, which does not exist: the C library's rename() serves both.
+    // Renames `from` to `to`, which does not exist. The C library serves every platform here.
     virtual int rename(const std::string &from, const std::string &to) {
         return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
     }
-    virtual int remove(const std::string &path);
+    // Removes the file `path`.
+    virtual int remove(const std::string &path) {
+        return std::remove(path.c_str()) == 0 ? 0 : errno;
+    }
 };
 
 // The disk of the real system.

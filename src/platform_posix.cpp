@@ -220,10 +220,6 @@ int disk::open_for_rewriting(const std::string &path, os_file &file) {
     return fd < 0 ? errno : 0;
 }
 
-int disk::remove(const std::string &path) {
-    return unlink(path.c_str()) == 0 ? 0 : errno;
-}
-
 void remove_now(const char *path) {
     unlink(path); // async-signal-safe, unlike remove()
 }

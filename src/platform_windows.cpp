@@ -142,10 +142,6 @@ int disk::open_for_rewriting(const std::string &path, os_file &file) {
     return fd < 0 ? errno : 0;
 }
 
-int disk::remove(const std::string &path) {
-    return _unlink(path.c_str()) == 0 ? 0 : errno;
-}
-
 void remove_now(const char *path) {
     _unlink(path);
 }
