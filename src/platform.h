@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <cstdint>
 #include <string>
 
 // Generated files end their lines as the platform's text files do: "\r\n" on Windows, "\n"
