@@ -59,8 +59,9 @@ class output_lock {
   public:
     output_lock()
         : lock_(OUTPUT_DIRECTORY, [] {
-              std::fprintf(stderr, "%s: note: waiting for the directory's lock, which another "
-                                   "process holds (another run of mapemit?)\n",
+              std::fprintf(stderr,
+                           "%s: note: waiting for the directory's lock, which another "
+                           "process holds (another run of mapemit?)\n",
                            OUTPUT_DIRECTORY);
           }) {
         if (!lock_.error().empty())

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <new>
 #include <poll.h>
 #include <signal.h>
@@ -185,8 +185,7 @@ int disk::give_facts(os_file file, const std::string &old_path, const file_facts
         return 0;
     // An access control list that the directory's default gave the new file, where the old
     // one has none, would grant what the old file did not.
-    if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA &&
-        errno != ENOTSUP)
+    if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP)
         return errno;
     // The owner was given first: giving a file away clears its set-user-ID and set-group-ID
     // bits. An access control list is an extended attribute, and sets the group bits as well.
@@ -282,10 +281,10 @@ int take_name_lock(const std::string &directory, os_file &lock, bool &waited,
     sockaddr_un address;
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
-    const int length = std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1,
-                                     "mapemit-lock-%llx-%llx",
-                                     static_cast<unsigned long long>(status.st_dev),
-                                     static_cast<unsigned long long>(status.st_ino));
+    const int length =
+        std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1, "mapemit-lock-%llx-%llx",
+                      static_cast<unsigned long long>(status.st_dev),
+                      static_cast<unsigned long long>(status.st_ino));
     const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
     while (bind(fd, reinterpret_cast<const sockaddr *>(&address), size) != 0) {
         if (errno != EADDRINUSE) {
@@ -335,8 +334,7 @@ int take_flock(const std::string &directory, os_file &lock, bool &waited,
 
 // Both locks, always in this order: every run then excludes every other, whichever of the
 // two it can have.
-directory_lock::directory_lock(const std::string &directory,
-                               const std::function<void()> &waiting) {
+directory_lock::directory_lock(const std::string &directory, const std::function<void()> &waiting) {
     bool waited = false;
     const int name_error = take_name_lock(directory, handles_[0], waited, waiting);
     const int flock_error = take_flock(directory, handles_[1], waited, waiting);

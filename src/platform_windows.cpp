@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <io.h>
 #include <new>
 #include <sys/stat.h>
@@ -161,8 +161,7 @@ std::uint64_t file_size_limit() {
 // A named mutex per directory, named by the directory's identity (its volume's serial number
 // and its file index), so that every path to it, through another drive letter, a share, a
 // junction or a short name, takes the same lock.
-directory_lock::directory_lock(const std::string &directory,
-                               const std::function<void()> &waiting) {
+directory_lock::directory_lock(const std::string &directory, const std::function<void()> &waiting) {
     const HANDLE opened =
         CreateFileA(directory.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
