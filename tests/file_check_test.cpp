@@ -1,5 +1,6 @@
 // Tests for --check's comparison: text as it is made against the file read in blocks.
 #include "file_check.h"
+#include "test_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ std::string text_of(const emit_text &emit) {
 class FileCheck : public testing::Test {
   protected:
     void SetUp() override {
-        path_ = (fs::temp_directory_path() / "mapemit_check.txt").string();
+        path_ = (test_directory() / "check.txt").string();
         fs::remove(path_);
     }
     void TearDown() override { fs::remove(path_); }

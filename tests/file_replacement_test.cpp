@@ -1,5 +1,6 @@
 // Tests for replacing files: writing, replacement, and nothing lost on failure.
 #include "file_replacement.h"
+#include "test_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ void put(const fs::path &path, const std::string &text) {
 class FileReplacement : public testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
+        dir_ = test_directory() /
                ("mapemit_gf_" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);

@@ -1,6 +1,7 @@
 // Tests for the map list reader and the sort.
 #include "list_reader.h"
 #include "map_table.h"
+#include "test_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -204,8 +205,7 @@ std::string utf16(const std::u16string &text, bool big_endian) {
 }
 
 TEST(ReadMapList, ReadsListsAsWindowsToolsSaveThem) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "mapemit_encoding.txt").string();
+    const std::string path = (test_directory() / "encoding.txt").string();
     const std::vector<std::pair<std::string, names>> cases = {
         {"map_dm4.qc\nmap_e1.qc\n", {"dm4", "e1"}},
         {"\xEF\xBB\xBFmap_dm4.qc\r\nmap_e1.qc\r\n", {"dm4", "e1"}},
