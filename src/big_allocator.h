@@ -4,9 +4,16 @@
 #include <cstddef>
 #include <new>
 
-#include "platform.h"
+// Gets `bytes` of memory. On Linux, blocks of 2 MiB and more are aligned to 2 MiB and asked to
+// be backed by transparent huge pages: first touches of fresh memory, not computation, are the
+// main cost of a table of a million names, and huge pages make them hundreds of times fewer.
+// Elsewhere, and for small blocks, it is plain operator new. big_allocator_posix.cpp and
+// big_allocator_windows.cpp implement it.
+void *big_allocate(std::size_t bytes);
+// Gives back a block from big_allocate of the same size.
+void big_free(void *block, std::size_t bytes) noexcept;
 
-// Memory from big_allocate (platform.h), which makes fresh memory cheap to touch.
+// A standard allocator of memory from big_allocate.
 template <typename T> struct big_allocator {
     using value_type = T;
     big_allocator() = default;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "process.h"
+
 namespace {
 
 // Compares the bytes given to it with the file's next bytes. Once they differ, or reading

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "interrupt_cleanup.h"
+#include "process.h"
 
 namespace {
 

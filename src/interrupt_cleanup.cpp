@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform.h"
+#include "process.h"
 
 namespace {
 

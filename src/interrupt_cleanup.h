@@ -4,7 +4,7 @@
 #include <string>
 
 // Called once at the start, before any file is created: an interrupt (see
-// install_interrupt_handlers in platform.h) removes the remembered files.
+// install_interrupt_handlers in process.h) removes the remembered files.
 void install_interrupt_cleanup();
 
 // Removes `path` if a signal stops the process. Call it while interrupts_held, right after the

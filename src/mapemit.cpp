@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "directory_lock.h"
 #include "emitters.h"
 #include "file_check.h"
 #include "file_replacement.h"
@@ -17,6 +18,7 @@
 #include "list_warnings.h"
 #include "map_table.h"
 #include "platform.h"
+#include "process.h"
 #include "text_out.h"
 
 namespace {

@@ -1,5 +1,6 @@
-// What differs between POSIX and Windows: files, links, owners and attributes, the directory
-// lock, signals and the console. platform_posix.cpp and platform_windows.cpp implement it.
+// What differs between POSIX and Windows in files: text, files, links, owners and attributes.
+// platform_posix.cpp and platform_windows.cpp implement it. The directory lock, the process
+// and its console, and large blocks of memory have headers of their own.
 #pragma once
 
 #include <cerrno>
@@ -94,49 +95,5 @@ inline disk &system_disk() {
 // Removes `path` from a signal handler: no allocation, no locks.
 void remove_now(const char *path);
 
-// Gets `bytes` of memory. On Linux, blocks of 2 MiB and more are aligned to 2 MiB and asked to
-// be backed by transparent huge pages: first touches of fresh memory, not computation, are the
-// main cost of a table of a million names, and huge pages make them hundreds of times fewer.
-// Elsewhere, and for small blocks, it is plain operator new.
-void *big_allocate(std::size_t bytes);
-// Gives back a block from big_allocate of the same size.
-void big_free(void *block, std::size_t bytes) noexcept;
-
 // The largest file this process may write (a POSIX file size limit), in bytes.
 std::uint64_t file_size_limit();
-
-// Holds an operating-system lock on a directory, keyed by the directory's identity, while it
-// lives, or until the process ends, however it ends; waits while another process holds it,
-// calling `waiting` once when it starts to wait (on Windows, an interrupt ends the wait, and
-// the lock is not held). Leaves no file behind.
-class directory_lock {
-  public:
-    directory_lock(const std::string &directory, const std::function<void()> &waiting);
-    ~directory_lock();
-    directory_lock(const directory_lock &) = delete;
-    directory_lock &operator=(const directory_lock &) = delete;
-    // "" while the lock is held; else why no lock of any kind could be had.
-    const std::string &error() const { return error_; }
-
-  private:
-    os_file handles_[2] = {NO_FILE, NO_FILE};
-    std::string error_;
-};
-
-// Interrupts. POSIX: SIGINT, SIGTERM, SIGHUP and SIGQUIT call `on_interrupt` and then take
-// their usual course (signals the process ignores stay ignored); SIGXFSZ and SIGPIPE are
-// ignored, so that a file size limit or a closed pipe is a write error like any other.
-// Windows: Ctrl-C and Ctrl-Break only set the flag that interrupted() reports, as no other
-// thread can remove a file that is still open there; the run removes its files itself.
-void install_interrupt_handlers(void (*on_interrupt)());
-// True once Ctrl-C or Ctrl-Break was pressed (Windows); always false elsewhere, where the
-// signal itself ends the run.
-bool interrupted();
-// Between these, the interrupts above wait (POSIX). Calls may nest.
-void hold_interrupts();
-void release_interrupts();
-
-// A console window shows the UTF-8 that paths are written in; restore_console puts its own
-// code page back (Windows; nothing elsewhere).
-void prepare_console();
-void restore_console();

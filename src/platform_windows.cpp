@@ -1,5 +1,4 @@
-// The platform on Windows: C runtime files in binary, file attributes, a named mutex for the
-// lock, console control events and the console's code page.
+// Files on Windows: C runtime files in binary, and file attributes.
 #include "platform.h"
 
 #include <cerrno>
@@ -146,100 +145,6 @@ void remove_now(const char *path) {
     _unlink(path);
 }
 
-void *big_allocate(std::size_t bytes) {
-    return ::operator new(bytes);
-}
-
-void big_free(void *block, std::size_t) noexcept {
-    ::operator delete(block);
-}
-
 std::uint64_t file_size_limit() {
     return UINT64_MAX;
-}
-
-// A named mutex per directory, named by the directory's identity (its volume's serial number
-// and its file index), so that every path to it, through another drive letter, a share, a
-// junction or a short name, takes the same lock.
-directory_lock::directory_lock(const std::string &directory, const std::function<void()> &waiting) {
-    const HANDLE opened =
-        CreateFileA(directory.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    BY_HANDLE_FILE_INFORMATION identity;
-    const bool known =
-        opened != INVALID_HANDLE_VALUE && GetFileInformationByHandle(opened, &identity);
-    if (opened != INVALID_HANDLE_VALUE)
-        CloseHandle(opened);
-    if (!known) {
-        error_ = "cannot open the directory";
-        return;
-    }
-    char name[80];
-    std::snprintf(name, sizeof name, "Local\\mapemit-%08lx-%08lx%08lx",
-                  static_cast<unsigned long>(identity.dwVolumeSerialNumber),
-                  static_cast<unsigned long>(identity.nFileIndexHigh),
-                  static_cast<unsigned long>(identity.nFileIndexLow));
-    const HANDLE mutex = CreateMutexA(nullptr, FALSE, name);
-    if (mutex == nullptr) {
-        error_ = "cannot create the lock";
-        return;
-    }
-    // Also when the holder died: the mutex is then abandoned. Ctrl-C ends the wait.
-    DWORD result = WaitForSingleObject(mutex, 0);
-    if (result == WAIT_TIMEOUT)
-        waiting();
-    while (result == WAIT_TIMEOUT && !interrupted())
-        result = WaitForSingleObject(mutex, 100);
-    if (result != WAIT_OBJECT_0 && result != WAIT_ABANDONED) {
-        CloseHandle(mutex);
-        return;
-    }
-    handles_[0] = reinterpret_cast<os_file>(mutex);
-}
-
-directory_lock::~directory_lock() {
-    if (handles_[0] == NO_FILE)
-        return;
-    const HANDLE mutex = reinterpret_cast<HANDLE>(handles_[0]);
-    ReleaseMutex(mutex);
-    CloseHandle(mutex);
-}
-
-namespace {
-
-volatile LONG interrupt_seen = 0;
-
-BOOL WINAPI on_console_event(DWORD event) {
-    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
-        return FALSE;
-    InterlockedExchange(&interrupt_seen, 1);
-    return TRUE;
-}
-
-UINT console_code_page = 0; // 0: no console
-
-} // namespace
-
-void install_interrupt_handlers(void (*)()) {
-    SetConsoleCtrlHandler(on_console_event, TRUE);
-}
-
-bool interrupted() {
-    return interrupt_seen != 0;
-}
-
-void hold_interrupts() {}
-void release_interrupts() {}
-
-// Paths and names are UTF-8 (the manifest makes that the process's code page); a console
-// shows them right only while it reads UTF-8 too.
-void prepare_console() {
-    console_code_page = GetConsoleOutputCP();
-    if (console_code_page != 0)
-        SetConsoleOutputCP(CP_UTF8);
-}
-
-void restore_console() {
-    if (console_code_page != 0)
-        SetConsoleOutputCP(console_code_page);
 }

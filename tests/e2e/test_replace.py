@@ -466,33 +466,79 @@ class Replacement(unittest.TestCase):
         self.assertIn("its old text is left in ../" + os.path.basename(old[0]) + " for ../maps.h",
                       message)
 
-    def test_runs_take_turns_where_the_directory_cannot_be_flocked(self):
-        if shutil.which("strace") is None:
-            self.skipTest("strace is not installed")
+    def test_no_lock_is_a_warning(self):
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-        slow = ["strace", "-f", "-o", os.devnull, "-e", "inject=rename:delay_enter=300000"]
-        cases = [("flock refused (as on some network file systems)",
-                  ["-e", "inject=flock:error=ENOLCK"], ())]
+        cases = []
+        if shutil.which("strace") is not None:
+            cases.append(("flock refused (as on some network file systems)",
+                          ["strace", "-f", "-o", os.devnull, "-e", "inject=flock:error=ENOLCK"],
+                          "No locks available"))
         if ROOT:
-            cases.append(("a directory it may search and write, not read", [], AS_NOBODY))
-        for what, inject, user in cases:
+            cases.append(("a directory it may search and write, not read", AS_NOBODY,
+                          "Permission denied"))
+        for what, wrapper, reason in cases:
             with self.subTest(what):
                 self.make_old(0o666)
-                if user:
-                    os.chmod(self.work, 0o333)
-                first = subprocess.Popen(list(user) + slow + inject + [self.tool, "five_names.txt"],
-                                         cwd=self.maps, stdout=subprocess.DEVNULL,
-                                         stderr=subprocess.PIPE, env=env)
-                time.sleep(0.5)  # the first run is in its slow renames by now
-                second = self.run_tool("forty_names.txt", user=user,
-                                       wrapper=["strace", "-f", "-o", os.devnull] + inject,
-                                       env=env)
-                first.communicate(timeout=60)
-                os.chmod(self.work, 0o755)
-                self.assertEqual((first.returncode, second.returncode), (0, 0), second.stderr)
-                self.assertNotIn(b"cannot lock", second.stderr)
-                # The second run waited for the first: its set, whole.
-                self.assertEqual(self.outputs(), self.new["forty_names"])
+                os.chmod(self.work, 0o333 if wrapper == AS_NOBODY else 0o755)
+                try:
+                    result = self.run_tool(wrapper=wrapper, env=env)
+                finally:
+                    os.chmod(self.work, 0o755)
+                self.assert_result(result)
+                self.assertIn(b"..: warning: cannot lock the directory: " + reason.encode() +
+                              b"; runs here may not take turns", result.stderr)
+                # The lock leaves no file behind.
+                self.assertEqual(sorted(os.listdir(self.work)), sorted(OUTPUTS + ["maps"]))
+
+    @unittest.skipUnless(ROOT, "needs root to become nobody")
+    def test_who_can_make_a_run_wait(self):
+        # nobody takes every lock it can on the output directory: flock, which needs the
+        # directory open, and a socket name made of the directory's device and inode, which
+        # needs only stat.
+        holder = ("import fcntl, os, socket, sys\n"
+                  "d = sys.argv[1]\n"
+                  "try:\n"
+                  "    fd = os.open(d, os.O_RDONLY | os.O_DIRECTORY)\n"
+                  "    fcntl.flock(fd, fcntl.LOCK_EX)\n"
+                  "except OSError:\n"
+                  "    pass\n"
+                  "st = os.stat(d)\n"
+                  "s = socket.socket(socket.AF_UNIX)\n"
+                  "s.bind(b'\\0mapemit-lock-%x-%x' % (st.st_dev, st.st_ino))\n"
+                  "print('held', flush=True)\n"
+                  "sys.stdin.read()\n")
+        waiting = b"..: note: waiting for the directory's lock, which another process holds"
+        # The directory's mode; whether nobody's locks make runs wait (when nobody may read it).
+        for mode, waits in [(0o700, False), (0o755, True)]:
+            for args in [[], ["--check"]]:
+                with self.subTest(mode=oct(mode), args=args):
+                    self.make_old()
+                    os.chmod(self.work, mode)
+                    hold = subprocess.Popen(AS_NOBODY + [sys.executable, "-c", holder, self.work],
+                                            stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+                    run = None
+                    try:
+                        self.assertEqual(hold.stdout.readline(), b"held\n")
+                        run = subprocess.Popen([self.tool] + args + ["five_names.txt"],
+                                               cwd=self.maps, stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.PIPE)
+                        told = b""
+                        if waits:  # nobody lets go once the run says that it waits
+                            while waiting not in told and not told.endswith(b"\n\n"):
+                                told += run.stderr.readline() or b"\n\n"
+                            hold.stdin.close()
+                        stderr = told + run.communicate(timeout=20)[1]
+                    finally:
+                        if run is not None and run.poll() is None:
+                            run.kill()  # still waiting
+                            run.wait()
+                        if not hold.stdin.closed:
+                            hold.stdin.close()
+                        hold.wait(timeout=20)
+                        os.chmod(self.work, 0o755)
+                    self.assertEqual(run.returncode, 1 if args else 0, stderr)
+                    self.assertEqual(waiting in stderr, waits, stderr)
+                    self.assertNotIn(b"mapemit:", stderr)
 
     def test_check_waits_for_a_run(self):
         if shutil.which("strace") is None:
@@ -508,18 +554,6 @@ class Replacement(unittest.TestCase):
         run.wait(timeout=60)
         # It saw the whole new set, not a file stepped aside as missing.
         self.assertEqual((run.returncode, check.returncode, check.stdout), (0, 0, b""))
-
-    def test_no_lock_at_all_is_a_warning(self):
-        if shutil.which("strace") is None:
-            self.skipTest("strace is not installed")
-        wrapper = ["strace", "-f", "-o", os.devnull, "-e", "inject=flock:error=ENOLCK",
-                   "-e", "inject=socket:error=EACCES"]
-        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-        result = self.run_tool(wrapper=wrapper, env=env)
-        self.assertEqual(result.returncode, 0)
-        self.assertIn(b"..: warning: cannot lock the directory: No locks available (with "
-                      b"flock), Permission denied (with a socket name); runs here may not take "
-                      b"turns", result.stderr)
 
     def test_file_size_limit(self):
         import resource

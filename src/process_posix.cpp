@@ -1,0 +1,59 @@
+// The process on POSIX systems: signals.
+#include "process.h"
+
+#include <csignal>
+#include <cstring>
+#include <signal.h>
+
+namespace {
+
+const int INTERRUPTS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+void (*interrupt_callback)() = nullptr;
+int held_depth = 0;
+sigset_t mask_before_hold;
+
+extern "C" void on_signal(int signal_number) {
+    interrupt_callback();
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+} // namespace
+
+void install_interrupt_handlers(void (*on_interrupt)()) {
+    interrupt_callback = on_interrupt;
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const int signal_number : INTERRUPTS) {
+        struct sigaction action, previous;
+        std::memset(&action, 0, sizeof action);
+        action.sa_handler = on_signal;
+        sigemptyset(&action.sa_mask);
+        for (const int other : INTERRUPTS)
+            sigaddset(&action.sa_mask, other);
+        if (sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
+            sigaction(signal_number, &action, nullptr);
+    }
+}
+
+bool interrupted() {
+    return false;
+}
+
+void hold_interrupts() {
+    if (held_depth++ != 0)
+        return;
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal_number : INTERRUPTS)
+        sigaddset(&held, signal_number);
+    sigprocmask(SIG_BLOCK, &held, &mask_before_hold);
+}
+
+void release_interrupts() {
+    if (--held_depth == 0)
+        sigprocmask(SIG_SETMASK, &mask_before_hold, nullptr);
+}
+
+void prepare_console() {}
+void restore_console() {}
