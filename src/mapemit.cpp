@@ -31,14 +31,25 @@ int fail(const std::string &message) {
     return 1;
 }
 
+// Standard output, which keeps the first failure and refuses later writes.
+class standard_output_sink final : public byte_sink {
+  public:
+    bool write(const char *data, std::size_t size) override {
+        if (error == 0)
+            error = write_standard_output(data, size);
+        return error == 0;
+    }
+    int error = 0;
+};
+
 // Prints to standard output; false, with `error` set, if that fails.
 bool print(const std::function<void(text_out &)> &lines, std::string &error) {
-    stream_sink console_sink(stdout);
+    standard_output_sink console_sink;
     text_out console(console_sink);
     lines(console);
-    if (console.flush() && console_sink.flush())
+    if (console.flush())
         return true;
-    error = std::string("standard output: ") + std::strerror(console_sink.error_number());
+    error = std::string("standard output: ") + std::strerror(console_sink.error);
     return false;
 }
 
@@ -163,6 +174,7 @@ int perform(const command_line &command) {
 } // namespace
 
 int main(int argc, char **argv) {
+    hold_closed_standard_descriptors();
     prepare_console();
     install_interrupt_cleanup();
     const int status = perform(parse_command_line(argc, argv));

@@ -1,6 +1,17 @@
-// The process and its console: interrupts, and the console's code page. process_posix.cpp and
-// process_windows.cpp implement it.
+// The process and its console: the standard descriptors, interrupts, and the console's code
+// page. process_posix.cpp and process_windows.cpp implement it.
 #pragma once
+
+#include <cstddef>
+
+// Holds standard input, output and error that are closed when the process starts on the null
+// device, so that no file the run opens takes their place. Each is opened for the other
+// direction, so that using it fails as a closed one does ("Bad file descriptor"). Call it
+// first, before any file is opened.
+void hold_closed_standard_descriptors();
+// Writes all of `data` to standard output, waiting while a non-blocking one is full; 0 or an
+// errno value.
+int write_standard_output(const char *data, std::size_t size);
 
 // Interrupts. POSIX: SIGINT, SIGTERM, SIGHUP and SIGQUIT call `on_interrupt` and then take
 // their usual course (signals the process ignores stay ignored); SIGXFSZ and SIGPIPE are

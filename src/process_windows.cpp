@@ -1,7 +1,27 @@
-// The process on Windows: console control events and the console's code page.
+// The process on Windows: C runtime descriptors, console control events and the console's
+// code page.
 #include "process.h"
 
+#include <cerrno>
+#include <io.h>
 #include <windows.h>
+
+// The C runtime keeps descriptors 0 to 2 for the standard handles even where a handle is
+// missing, and a write to one that is missing fails (EBADF): nothing to do.
+void hold_closed_standard_descriptors() {}
+
+// Standard output in its mode, text or binary, as stdout writes it.
+int write_standard_output(const char *data, std::size_t size) {
+    while (size > 0) {
+        const unsigned chunk = static_cast<unsigned>(size < (1u << 30) ? size : (1u << 30));
+        const int n = _write(1, data, chunk);
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
 
 namespace {
 

@@ -655,5 +655,45 @@ class Failures(Scratch):
             os.close(write_end)
 
 
+    @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
+    def test_standard_descriptors_closed_at_start(self):
+        # Each stays closed to the run: no file or lock that the run opens takes its place.
+        self.put_list("forty_names")
+        bad = "Bad file descriptor"
+        cases = [  # arguments, the descriptor closed, exit status, message
+            ([], 1, 1, "standard output: " + bad),
+            (["--check"], 1, 2, "standard output: " + bad),
+            (["--help"], 1, 1, "standard output: " + bad),
+            (["--version"], 1, 1, "standard output: " + bad),
+            (["-"], 0, 1, "cannot read map list .*: " + bad),
+        ]
+        for args, closed, status, message in cases:
+            with self.subTest(args=args, closed=closed):
+                old = self.make_old_outputs()
+                result = self.run_tool(*args, preexec_fn=lambda fd=closed: os.close(fd))
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertRegex(result.stderr.decode(), "^mapemit: " + message + "\n$")
+                self.assertEqual(self.outputs(), old)
+                self.assert_clean_tree()
+
+    @unittest.skipIf(not LINUX, LINUX_ONLY)
+    def test_a_non_blocking_standard_output(self):
+        import fcntl
+
+        self.put_list("names_1000")
+        read_end, write_end = os.pipe()
+        fcntl.fcntl(write_end, fcntl.F_SETPIPE_SZ, 4096)  # less than the listing
+        os.set_blocking(write_end, False)
+        process = subprocess.Popen(self.command(), cwd=self.maps, stdout=write_end,
+                                   stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+        os.close(write_end)
+        time.sleep(0.2)  # the run finds the pipe full
+        with os.fdopen(read_end, "rb") as reader:
+            listing = reader.read()
+        _, stderr = process.communicate(timeout=60)
+        self.assertEqual((process.returncode, stderr), (0, b""))
+        self.assertEqual(listing, golden("names_1000", "stdout.txt"))
+        self.assert_outputs_are("names_1000")
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0]] + UNITTEST_ARGS, verbosity=2)
