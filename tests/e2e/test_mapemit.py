@@ -655,7 +655,7 @@ class Failures(Scratch):
             os.close(write_end)
 
 
-    @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
+    @unittest.skipIf(os.name != "posix", "closes descriptors before it starts the run")
     def test_standard_descriptors_closed_at_start(self):
         # Each stays closed to the run: no file or lock that the run opens takes its place.
         self.put_list("forty_names")
@@ -665,14 +665,16 @@ class Failures(Scratch):
             (["--check"], 1, 2, "standard output: " + bad),
             (["--help"], 1, 1, "standard output: " + bad),
             (["--version"], 1, 1, "standard output: " + bad),
-            (["-"], 0, 1, "cannot read map list .*: " + bad),
+            # Windows' C library says so for a standard input with no handle.
+            (["-"], 0, 1, "cannot read map list '<stdin>': " +
+             ("Invalid argument" if WINDOWS else bad)),
         ]
         for args, closed, status, message in cases:
             with self.subTest(args=args, closed=closed):
                 old = self.make_old_outputs()
                 result = self.run_tool(*args, preexec_fn=lambda fd=closed: os.close(fd))
                 self.assertEqual(result.returncode, status, result.stderr)
-                self.assertRegex(result.stderr.decode(), "^mapemit: " + message + "\n$")
+                self.assertRegex(result.stderr.decode(), "^mapemit: " + message + "\r?\n$")
                 self.assertEqual(self.outputs(), old)
                 self.assert_clean_tree()
 
