@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 // Generated files end their lines as the platform's text files do: "\r\n" on Windows, "\n"

@@ -7,9 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <functional>
 #include <io.h>
-#include <new>
 #include <sys/stat.h>
 #include <system_error>
 #include <windows.h>
