@@ -25,16 +25,14 @@ void hold_closed_standard_descriptors() {
 int write_standard_output(const char *data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = write(STDOUT_FILENO, data, size);
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) { // a non-blocking one, full
-            pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
-            poll(&ready, 1, -1);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n <= 0) {
-            return n < 0 ? errno : EIO;
-        } else {
+        if (n > 0) {
             data += n;
             size -= static_cast<std::size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) { // non-blocking, full
+            pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
+            poll(&ready, 1, -1);
+        } else if (n == 0 || errno != EINTR) {
+            return n < 0 ? errno : EIO;
         }
     }
     return 0;
