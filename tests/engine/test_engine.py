@@ -4,8 +4,11 @@
 For each case it lays out a small host mod (host.qc, one waypoint file per map whose loader
 prints a marker, and checks that call every generated function at world spawn), runs mapemit
 and fteqcc, and starts the server on a hand-made one-room map under several names, listed and
-not. The server's console must then show exactly what the listing rules give. Nothing leaves
-the machine: the server is private (sv_public 0) and bound to loopback addresses.
+not. The server's console must then show exactly what the listing rules give. Those cases
+print in place of stuffcmd and sprint; the bundled example mod runs on the engine's own
+builtins, through the NetQuake glue, for a bot that joins as a client (bot.qc), and the console
+must show no builtin warning or error. Nothing leaves the machine: the server is private
+(sv_public 0) and bound to loopback addresses.
 Exits 77 (reported as skipped) only when the server is not installed.
 """
 
@@ -113,6 +116,11 @@ def expected_lines(names, probes, start, player):
 
 ENGINE_ERRORS = re.compile(r"(?i)error|runaway|overflow|unknown|null function|crash|"
                            r"not found|couldn't|can't|failed")
+# What the engine's builtins say when they are called wrongly or for an entity that is no client.
+BUILTIN_WARNINGS = re.compile(r"(?i)parameter count|non-client|tried to|warning")
+# The hand-made map has no textures and no submodels, which the map loader notes.
+MAP_NOTES = re.compile(r"^(maps/\S+\.bsp: no miptex lump to load textures from|"
+                       r"warning: empty submodel \*1 in maps/\S+\.bsp)$")
 # No game data: the server finds none of its startup scripts, which is fine.
 NO_SCRIPT = re.compile(r"^couldn't exec \S+\.(rc|cfg)$")
 
@@ -139,7 +147,12 @@ class RunsInTheEngine(unittest.TestCase):
                 f.write('void() map_%s =\n{\n\tprint("T|load|%s\\n");\n};\n' % (name, name))
         with open(os.path.join(maps, "maplist.txt"), "w") as f:
             f.write("".join("map_%s.qc\n" % name for name in names))
-        result = subprocess.run([ARGS.mapemit], cwd=maps, capture_output=True, timeout=60)
+        return self.compile_mod(tree)
+
+    def compile_mod(self, tree):
+        """Runs mapemit in tree/maps and fteqcc in tree; returns the server's base directory."""
+        result = subprocess.run([ARGS.mapemit], cwd=os.path.join(tree, "maps"),
+                                capture_output=True, timeout=60)
         self.assertEqual(result.returncode, 0, result.stderr)
         result = subprocess.run(["fteqcc"], cwd=tree, capture_output=True, timeout=300)
         self.assertEqual(result.returncode, 0, result.stdout.decode("latin-1"))
@@ -148,13 +161,16 @@ class RunsInTheEngine(unittest.TestCase):
         shutil.copy(os.path.join(tree, "progs.dat"), os.path.join(base, "id1"))
         return base
 
-    def run_server(self, base, start):
+    def run_server(self, base, start, commands=()):
+        """Starts the server on the one-room map named start, runs the console commands after
+        the map has loaded, and quits; returns the console output."""
         with open(os.path.join(base, "id1", "maps", start + ".bsp"), "wb") as f:
             f.write(one_room_bsp())
         command = ["timeout", "20", SERVER, "-nohome", "-basedir", base,
                    "+set", "sv_public", "0", "+set", "net_address", "127.0.0.1",
                    "+set", "net_address_ipv6", "::1",
-                   "+set", "sys_specialcharactertranslation", "0", "+map", start, "+quit"]
+                   "+set", "sys_specialcharactertranslation", "0", "+map", start,
+                   *commands, "+quit"]
         result = subprocess.run(command, capture_output=True, stdin=subprocess.DEVNULL,
                                 timeout=60)
         output = (result.stdout + result.stderr).decode("latin-1")
@@ -192,6 +208,33 @@ class RunsInTheEngine(unittest.TestCase):
     def test_bundled_example(self):
         names = listed_names(os.path.join(ARGS.example, "maps", "maplist.txt"))
         self.check_case(names, [names[0], UNLISTED])
+
+    def test_example_mod_on_real_builtins(self):
+        """The example as a modder has it (its stock-style defs.qc, the NetQuake glue, no stub
+        for stuffcmd or sprint), joined by a bot: a real client, for which the generated
+        functions send the aliases and the listing through the engine's own builtins."""
+        mod = os.path.join(self.root, "example")
+        shutil.copytree(ARGS.example, mod)
+        shutil.copy(os.path.join(HERE, "bot.qc"), mod)
+        with open(os.path.join(mod, "progs.src"), "a") as f:
+            f.write("bot.qc\n")
+        base = self.compile_mod(mod)
+        names = listed_names(os.path.join(mod, "maps", "maplist.txt"))
+        for start in [names[0], UNLISTED]:
+            with self.subTest(start=start):
+                points = 0
+                if start in names:
+                    with open(os.path.join(mod, "maps", "map_%s.qc" % start)) as f:
+                        points = f.read().count("add_waypoint(")
+                output = self.run_server(base, start, ["+sv_cmd", "join"])
+                lines = output.split("\n")
+                # Entity 1 is the first client slot: the bot is a client of the server.
+                self.assertEqual([line for line in lines if line.startswith("T|")],
+                                 ["T|bot|entity 1", "T|waypoints|%d" % points], output)
+                said = [line for line in lines
+                        if not NO_SCRIPT.match(line) and not MAP_NOTES.match(line)]
+                self.assertEqual([line for line in said if BUILTIN_WARNINGS.search(line)
+                                  or ENGINE_ERRORS.search(line)], [], output)
 
 
 if __name__ == "__main__":
