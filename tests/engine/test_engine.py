@@ -16,11 +16,14 @@ import argparse
 import os
 import re
 import shutil
+import socket
 import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+
+import loopback_client
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SKIP = 77
@@ -209,10 +212,39 @@ class RunsInTheEngine(unittest.TestCase):
         names = listed_names(os.path.join(ARGS.example, "maps", "maplist.txt"))
         self.check_case(names, [names[0], UNLISTED])
 
+    def serve_client_and_bot(self, base, start, wanted):
+        """Starts the server on the one-room map named start, at a free port of 127.0.0.1. The
+        loopback client joins it and reads its reliable messages until `wanted` is among them;
+        then, at the server's console, a bot joins (bot.qc) and the server quits. Returns what
+        the client received and the console output."""
+        with open(os.path.join(base, "id1", "maps", start + ".bsp"), "wb") as f:
+            f.write(one_room_bsp())
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+            probe.bind(("127.0.0.1", 0))
+            port = probe.getsockname()[1]
+        command = [SERVER, "-nohome", "-basedir", base, "+set", "sv_public", "0",
+                   "+set", "net_address", "127.0.0.1", "+set", "net_address_ipv6", "::1",
+                   "+port", str(port), "+set", "sys_specialcharactertranslation", "0",
+                   "+map", start]
+        server = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  stderr=subprocess.STDOUT)
+        try:
+            received = loopback_client.join(port, lambda got: wanted in got, seconds=10)
+            output, _ = server.communicate(b"sv_cmd join\nquit\n", timeout=20)
+        finally:
+            if server.poll() is None:
+                server.kill()
+                server.communicate()
+        output = output.decode("latin-1")
+        self.assertEqual(server.returncode, 0, output)
+        self.assertIn("Server listening on address 127.0.0.1:%d\n" % port, output)
+        return received, output
+
     def test_example_mod_on_real_builtins(self):
         """The example as a modder has it (its stock-style defs.qc, the NetQuake glue, no stub
-        for stuffcmd or sprint), joined by a bot: a real client, for which the generated
-        functions send the aliases and the listing through the engine's own builtins."""
+        for stuffcmd or sprint), joined by two real clients of the server: the loopback client,
+        which must receive the aliases and the listing from the mod's ClientConnect, and a bot
+        (no network connection), for which the engine's builtins must not complain either."""
         mod = os.path.join(self.root, "example")
         shutil.copytree(ARGS.example, mod)
         shutil.copy(os.path.join(HERE, "bot.qc"), mod)
@@ -220,17 +252,23 @@ class RunsInTheEngine(unittest.TestCase):
             f.write("bot.qc\n")
         base = self.compile_mod(mod)
         names = listed_names(os.path.join(mod, "maps", "maplist.txt"))
+        ordered = sorted(names, key=lambda n: n.encode())
+        # What the server sends: a stufftext (9) per alias, then a print (8) per listing line.
+        wanted = b"".join(b'\x09alias %s "cmd %s"\n\0' % (n.encode(), n.encode()) for n in ordered)
+        wanted += b"".join(b"\x08" + line.encode("latin-1") + b"\n\0"
+                           for line in [HEADING + ":"] + expected_rows(ordered))
         for start in [names[0], UNLISTED]:
             with self.subTest(start=start):
                 points = 0
                 if start in names:
                     with open(os.path.join(mod, "maps", "map_%s.qc" % start)) as f:
                         points = f.read().count("add_waypoint(")
-                output = self.run_server(base, start, ["+sv_cmd", "join"])
+                received, output = self.serve_client_and_bot(base, start, wanted)
+                self.assertIn(wanted, received, output)
                 lines = output.split("\n")
-                # Entity 1 is the first client slot: the bot is a client of the server.
+                # The loopback client holds the first client slot, entity 1; the bot the next.
                 self.assertEqual([line for line in lines if line.startswith("T|")],
-                                 ["T|bot|entity 1", "T|waypoints|%d" % points], output)
+                                 ["T|bot|entity 2", "T|waypoints|%d" % points], output)
                 said = [line for line in lines
                         if not NO_SCRIPT.match(line) and not MAP_NOTES.match(line)]
                 self.assertEqual([line for line in said if BUILTIN_WARNINGS.search(line)
