@@ -22,9 +22,9 @@ void end_sys_fields;
 void(entity e, vector org) setorigin = #2;
 entity() spawn = #14;
 void(entity client, string s) stuffcmd = #21;   // to the client's console
+void(string s) bprint = #23;                    // print to every player
 void(entity client, string s) sprint = #24;     // print to one player
 void(string s) dprint = #25;                    // shown when the server runs with developer 1
-void(string map) changelevel = #70;
 
 // DarkPlaces' extension KRIMZON_SV_PARSECLIENTCOMMAND: hands a client's command back to the
 // engine.

@@ -29,11 +29,16 @@ void() ClientConnect =
 };
 
 // DarkPlaces hands every command a client sends to this function. A map's alias arrives as the
-// map's name alone; this example goes there, where a real mod would count votes first.
+// map's name alone: here it is a vote for that map, which everyone sees. A real mod counts the
+// votes and changes the map once enough players agree. Other commands go back to the engine.
 void(string s) SV_ParseClientCommand =
 {
 	if (MapHasWaypoints(s) != "")
-		changelevel(s);
+	{
+		bprint("a vote for ");
+		bprint(s);
+		bprint("\n");
+	}
 	else
 		clientcommand(self, s);
 };

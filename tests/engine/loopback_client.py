@@ -1,10 +1,11 @@
 """A minimal DarkPlaces client for the engine test: joins a server on the loopback address the
-way a player's client does and returns the reliable messages that the server sends it.
+way a player's client does, sends the commands it is given, and returns the reliable messages
+that the server sends it.
 
-It speaks only what joining needs: the connectionless challenge and connect, acknowledgements
-of the server's reliable packets, and the client's sign-on commands (prespawn, spawn, begin) as
-reliable string commands. It does not parse the server's messages beyond the sign-on stage
-byte; the caller looks for what it expects in the bytes.
+It speaks only what that needs: the connectionless challenge and connect, acknowledgements of
+the server's reliable packets, and the client's commands (the sign-on's prespawn, spawn and
+begin, then the caller's) as reliable string commands. It does not parse the server's messages
+beyond the sign-on stage byte; the caller looks for what it expects in the bytes.
 """
 
 import socket
@@ -21,7 +22,7 @@ SIGNON_REPLIES = {1: b"prespawn", 2: b"spawn", 3: b"begin"}
 
 
 class Client:
-    def __init__(self, port, deadline):
+    def __init__(self, port, deadline, commands):
         self.server = ("127.0.0.1", port)
         self.deadline = deadline
         self.sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
@@ -32,6 +33,7 @@ class Client:
         self.send_sequence = 0
         self.acked = True
         self.stage = 0
+        self.commands = list(commands)  # sent once the sign-on is done
 
     def close(self):
         self.sock.close()
@@ -95,6 +97,9 @@ class Client:
         if stage in SIGNON_REPLIES and message.endswith(bytes([SVC_SIGNONNUM, stage])):
             self.stage = stage
             self.send_command(SIGNON_REPLIES[stage])
+            if stage == max(SIGNON_REPLIES):
+                for command in self.commands:
+                    self.send_command(command)
 
     def send_command(self, command):
         while not self.acked:
@@ -120,10 +125,11 @@ class Client:
         return self.received
 
 
-def join(port, done, seconds=10):
-    """Joins the server on 127.0.0.1:port and returns its reliable messages once done(bytes)
-    holds, or what has arrived when `seconds` have passed."""
-    client = Client(port, time.monotonic() + seconds)
+def join(port, done, commands=(), seconds=10):
+    """Joins the server on 127.0.0.1:port, sends the commands (bytes) once it has joined, and
+    returns the server's reliable messages once done(bytes) holds, or what has arrived when
+    `seconds` have passed."""
+    client = Client(port, time.monotonic() + seconds, commands)
     try:
         client.connect()
         return client.run_until(done)

@@ -212,11 +212,12 @@ class RunsInTheEngine(unittest.TestCase):
         names = listed_names(os.path.join(ARGS.example, "maps", "maplist.txt"))
         self.check_case(names, [names[0], UNLISTED])
 
-    def serve_client_and_bot(self, base, start, wanted):
+    def serve_client_and_bot(self, base, start, commands, wanted):
         """Starts the server on the one-room map named start, at a free port of 127.0.0.1. The
-        loopback client joins it and reads its reliable messages until `wanted` is among them;
-        then, at the server's console, a bot joins (bot.qc) and the server quits. Returns what
-        the client received and the console output."""
+        loopback client joins it, sends the commands, and reads its reliable messages until
+        every part of `wanted` is among them; then, at the server's console, a bot joins
+        (bot.qc) and the server quits. Returns what the client received and the console
+        output."""
         with open(os.path.join(base, "id1", "maps", start + ".bsp"), "wb") as f:
             f.write(one_room_bsp())
         with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
@@ -229,7 +230,8 @@ class RunsInTheEngine(unittest.TestCase):
         server = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.STDOUT)
         try:
-            received = loopback_client.join(port, lambda got: wanted in got, seconds=10)
+            received = loopback_client.join(port, lambda got: all(w in got for w in wanted),
+                                           commands)
             output, _ = server.communicate(b"sv_cmd join\nquit\n", timeout=20)
         finally:
             if server.poll() is None:
@@ -243,8 +245,9 @@ class RunsInTheEngine(unittest.TestCase):
     def test_example_mod_on_real_builtins(self):
         """The example as a modder has it (its stock-style defs.qc, the NetQuake glue, no stub
         for stuffcmd or sprint), joined by two real clients of the server: the loopback client,
-        which must receive the aliases and the listing from the mod's ClientConnect, and a bot
-        (no network connection), for which the engine's builtins must not complain either."""
+        which must receive the aliases and the listing from the mod's ClientConnect, and whose
+        command for a map (what its alias sends) the mod must take as a vote; and a bot (no
+        network connection), for which the engine's builtins must not complain either."""
         mod = os.path.join(self.root, "example")
         shutil.copytree(ARGS.example, mod)
         shutil.copy(os.path.join(HERE, "bot.qc"), mod)
@@ -253,18 +256,24 @@ class RunsInTheEngine(unittest.TestCase):
         base = self.compile_mod(mod)
         names = listed_names(os.path.join(mod, "maps", "maplist.txt"))
         ordered = sorted(names, key=lambda n: n.encode())
-        # What the server sends: a stufftext (9) per alias, then a print (8) per listing line.
-        wanted = b"".join(b'\x09alias %s "cmd %s"\n\0' % (n.encode(), n.encode()) for n in ordered)
-        wanted += b"".join(b"\x08" + line.encode("latin-1") + b"\n\0"
+        # What the server sends on joining: a stufftext (9) per alias, then a print (8) per
+        # listing line.
+        joined = b"".join(b'\x09alias %s "cmd %s"\n\0' % (n.encode(), n.encode()) for n in ordered)
+        joined += b"".join(b"\x08" + line.encode("latin-1") + b"\n\0"
                            for line in [HEADING + ":"] + expected_rows(ordered))
+        # What the alias of the last map sends: a command of the map's name alone.
+        vote = ordered[-1].encode()
+        voted = b"\x08a vote for \0\x08" + vote + b"\0\x08\n\0"
         for start in [names[0], UNLISTED]:
             with self.subTest(start=start):
                 points = 0
                 if start in names:
                     with open(os.path.join(mod, "maps", "map_%s.qc" % start)) as f:
                         points = f.read().count("add_waypoint(")
-                received, output = self.serve_client_and_bot(base, start, wanted)
-                self.assertIn(wanted, received, output)
+                received, output = self.serve_client_and_bot(base, start, [vote],
+                                                             [joined, voted])
+                self.assertIn(joined, received, output)
+                self.assertIn(voted, received[received.index(joined):], output)
                 lines = output.split("\n")
                 # The loopback client holds the first client slot, entity 1; the bot the next.
                 self.assertEqual([line for line in lines if line.startswith("T|")],
