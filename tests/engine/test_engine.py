@@ -5,10 +5,11 @@ For each case it lays out a small host mod (host.qc, one waypoint file per map w
 prints a marker, and checks that call every generated function at world spawn), runs mapemit
 and fteqcc, and starts the server on a hand-made one-room map under several names, listed and
 not. The server's console must then show exactly what the listing rules give. Those cases
-print in place of stuffcmd and sprint; the bundled example mod runs on the engine's own
-builtins, through the NetQuake glue, for a bot that joins as a client (bot.qc), and the console
-must show no builtin warning or error. Nothing leaves the machine: the server is private
-(sv_public 0) and bound to loopback addresses.
+print in place of stuffcmd and sprint. The bundled example mod, in turn, runs on the engine's
+own builtins through the NetQuake glue: a loopback client (loopback_client.py) joins it and must
+receive the aliases and the listing, and a bot joins too (bot.qc); the console must show no
+builtin warning or error. Nothing leaves the machine: the server is private (sv_public 0) and
+bound to loopback addresses.
 Exits 77 (reported as skipped) only when the server is not installed.
 """
 
@@ -164,16 +165,13 @@ class RunsInTheEngine(unittest.TestCase):
         shutil.copy(os.path.join(tree, "progs.dat"), os.path.join(base, "id1"))
         return base
 
-    def run_server(self, base, start, commands=()):
-        """Starts the server on the one-room map named start, runs the console commands after
-        the map has loaded, and quits; returns the console output."""
+    def run_server(self, base, start):
         with open(os.path.join(base, "id1", "maps", start + ".bsp"), "wb") as f:
             f.write(one_room_bsp())
         command = ["timeout", "20", SERVER, "-nohome", "-basedir", base,
                    "+set", "sv_public", "0", "+set", "net_address", "127.0.0.1",
                    "+set", "net_address_ipv6", "::1",
-                   "+set", "sys_specialcharactertranslation", "0", "+map", start,
-                   *commands, "+quit"]
+                   "+set", "sys_specialcharactertranslation", "0", "+map", start, "+quit"]
         result = subprocess.run(command, capture_output=True, stdin=subprocess.DEVNULL,
                                 timeout=60)
         output = (result.stdout + result.stderr).decode("latin-1")
