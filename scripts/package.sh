@@ -45,8 +45,10 @@ repack() { # archive
   case $archive in
   *.tar.gz)
     tar -xzf "$archive" -C "$scratch"
-    tar -C "$scratch" -cf - --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
-      --mode=u=rwX,go=rX --mtime=@"$SOURCE_DATE_EPOCH" "$top" | gzip -9n >"$archive"
+    # Listed in byte order of the whole path, as the zip and the .deb list theirs.
+    (cd "$scratch" && find "$top" -print0 | sort -z) |
+      tar -C "$scratch" -cf - --null --no-recursion -T - --format=gnu --owner=0 --group=0 \
+        --numeric-owner --mode=u=rwX,go=rX --mtime=@"$SOURCE_DATE_EPOCH" | gzip -9n >"$archive"
     ;;
   *.zip)
     (cd "$scratch" && unzip -q "$archive" && chmod -R u=rwX,go=rX "$top" &&

@@ -4,8 +4,12 @@
 For each case it lays out a small host mod (host.qc, one waypoint file per map whose loader
 prints a marker, and checks that call every generated function at world spawn), runs mapemit
 and fteqcc, and starts the server on a hand-made one-room map under several names, listed and
-not. The server's console must then show exactly what the listing rules give. Nothing leaves
-the machine: the server is private (sv_public 0) and bound to loopback addresses.
+not. The server's console must then show exactly what the listing rules give. Those cases
+print in place of stuffcmd and sprint. The bundled example mod, in turn, runs on the engine's
+own builtins through the NetQuake glue: a loopback client (loopback_client.py) joins it and must
+receive the aliases and the listing, and a bot joins too (bot.qc); the console must show no
+builtin warning or error. Nothing leaves the machine: the server is private (sv_public 0) and
+bound to loopback addresses.
 Exits 77 (reported as skipped) only when the server is not installed.
 """
 
@@ -13,11 +17,14 @@ import argparse
 import os
 import re
 import shutil
+import socket
 import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+
+import loopback_client
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SKIP = 77
@@ -113,6 +120,11 @@ def expected_lines(names, probes, start, player):
 
 ENGINE_ERRORS = re.compile(r"(?i)error|runaway|overflow|unknown|null function|crash|"
                            r"not found|couldn't|can't|failed")
+# What the engine's builtins say when they are called wrongly or for an entity that is no client.
+BUILTIN_WARNINGS = re.compile(r"(?i)parameter count|non-client|tried to|warning")
+# The hand-made map has no textures and no submodels, which the map loader notes.
+MAP_NOTES = re.compile(r"^(maps/\S+\.bsp: no miptex lump to load textures from|"
+                       r"warning: empty submodel \*1 in maps/\S+\.bsp)$")
 # No game data: the server finds none of its startup scripts, which is fine.
 NO_SCRIPT = re.compile(r"^couldn't exec \S+\.(rc|cfg)$")
 
@@ -139,7 +151,12 @@ class RunsInTheEngine(unittest.TestCase):
                 f.write('void() map_%s =\n{\n\tprint("T|load|%s\\n");\n};\n' % (name, name))
         with open(os.path.join(maps, "maplist.txt"), "w") as f:
             f.write("".join("map_%s.qc\n" % name for name in names))
-        result = subprocess.run([ARGS.mapemit], cwd=maps, capture_output=True, timeout=60)
+        return self.compile_mod(tree)
+
+    def compile_mod(self, tree):
+        """Runs mapemit in tree/maps and fteqcc in tree; returns the server's base directory."""
+        result = subprocess.run([ARGS.mapemit], cwd=os.path.join(tree, "maps"),
+                                capture_output=True, timeout=60)
         self.assertEqual(result.returncode, 0, result.stderr)
         result = subprocess.run(["fteqcc"], cwd=tree, capture_output=True, timeout=300)
         self.assertEqual(result.returncode, 0, result.stdout.decode("latin-1"))
@@ -192,6 +209,77 @@ class RunsInTheEngine(unittest.TestCase):
     def test_bundled_example(self):
         names = listed_names(os.path.join(ARGS.example, "maps", "maplist.txt"))
         self.check_case(names, [names[0], UNLISTED])
+
+    def serve_client_and_bot(self, base, start, commands, wanted):
+        """Starts the server on the one-room map named start, at a free port of 127.0.0.1. The
+        loopback client joins it, sends the commands, and reads its reliable messages until
+        every part of `wanted` is among them; then, at the server's console, a bot joins
+        (bot.qc) and the server quits. Returns what the client received and the console
+        output."""
+        with open(os.path.join(base, "id1", "maps", start + ".bsp"), "wb") as f:
+            f.write(one_room_bsp())
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+            probe.bind(("127.0.0.1", 0))
+            port = probe.getsockname()[1]
+        command = [SERVER, "-nohome", "-basedir", base, "+set", "sv_public", "0",
+                   "+set", "net_address", "127.0.0.1", "+set", "net_address_ipv6", "::1",
+                   "+port", str(port), "+set", "sys_specialcharactertranslation", "0",
+                   "+map", start]
+        server = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  stderr=subprocess.STDOUT)
+        try:
+            received = loopback_client.join(port, lambda got: all(w in got for w in wanted),
+                                           commands)
+            output, _ = server.communicate(b"sv_cmd join\nquit\n", timeout=20)
+        finally:
+            if server.poll() is None:
+                server.kill()
+                server.communicate()
+        output = output.decode("latin-1")
+        self.assertEqual(server.returncode, 0, output)
+        self.assertIn("Server listening on address 127.0.0.1:%d\n" % port, output)
+        return received, output
+
+    def test_example_mod_on_real_builtins(self):
+        """The example as a modder has it (its stock-style defs.qc, the NetQuake glue, no stub
+        for stuffcmd or sprint), joined by two real clients of the server: the loopback client,
+        which must receive the aliases and the listing from the mod's ClientConnect, and whose
+        command for a map (what its alias sends) the mod must take as a vote; and a bot (no
+        network connection), for which the engine's builtins must not complain either."""
+        mod = os.path.join(self.root, "example")
+        shutil.copytree(ARGS.example, mod)
+        shutil.copy(os.path.join(HERE, "bot.qc"), mod)
+        with open(os.path.join(mod, "progs.src"), "a") as f:
+            f.write("bot.qc\n")
+        base = self.compile_mod(mod)
+        names = listed_names(os.path.join(mod, "maps", "maplist.txt"))
+        ordered = sorted(names, key=lambda n: n.encode())
+        # What the server sends on joining: a stufftext (9) per alias, then a print (8) per
+        # listing line.
+        joined = b"".join(b'\x09alias %s "cmd %s"\n\0' % (n.encode(), n.encode()) for n in ordered)
+        joined += b"".join(b"\x08" + line.encode("latin-1") + b"\n\0"
+                           for line in [HEADING + ":"] + expected_rows(ordered))
+        # What the alias of the last map sends: a command of the map's name alone.
+        vote = ordered[-1].encode()
+        voted = b"\x08a vote for \0\x08" + vote + b"\0\x08\n\0"
+        for start in [names[0], UNLISTED]:
+            with self.subTest(start=start):
+                points = 0
+                if start in names:
+                    with open(os.path.join(mod, "maps", "map_%s.qc" % start)) as f:
+                        points = f.read().count("add_waypoint(")
+                received, output = self.serve_client_and_bot(base, start, [vote],
+                                                             [joined, voted])
+                self.assertIn(joined, received, output)
+                self.assertIn(voted, received[received.index(joined):], output)
+                lines = output.split("\n")
+                # The loopback client holds the first client slot, entity 1; the bot the next.
+                self.assertEqual([line for line in lines if line.startswith("T|")],
+                                 ["T|bot|entity 2", "T|waypoints|%d" % points], output)
+                said = [line for line in lines
+                        if not NO_SCRIPT.match(line) and not MAP_NOTES.match(line)]
+                self.assertEqual([line for line in said if BUILTIN_WARNINGS.search(line)
+                                  or ENGINE_ERRORS.search(line)], [], output)
 
 
 if __name__ == "__main__":

@@ -3,7 +3,8 @@
 
 Unpacks the Linux tarball and the Windows zip, runs each binary (the exe under Wine) on the
 bundled example, and compares what it writes with the committed example output (CR LF read as
-LF for Windows). Checks what each package holds, the version, and that mapemit.exe imports only
+LF for Windows). Every package carries the glue, and the tarball and the Debian package the
+example mod, as they are in the checkout. Checks what each package holds, the version, and that mapemit.exe imports only
 system DLLs, so that it runs without any MinGW runtime beside it. Installs the Debian package
 with dpkg (as root), runs it from /usr/bin, finds its man page with man, checks its control
 fields and lintian, and removes it again. Checks SHA256SUMS against the packages.
@@ -34,9 +35,12 @@ WINE = "/usr/lib/wine/wine64"
 # Windows' own DLLs; the MinGW runtime (libstdc++, libgcc, winpthread) must not be needed.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "ucrtbase.dll", "user32.dll", "advapi32.dll",
                "shell32.dll", "ws2_32.dll"}
-LICENSE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "LICENSE")
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+LICENSE = os.path.join(SOURCE, "LICENSE")
+GLUE = ["netquake.qc", "quakeworld.qc"]
 DEB_FILES = ["./usr/bin/mapemit", "./usr/share/doc/mapemit/changelog.gz",
-             "./usr/share/doc/mapemit/copyright", "./usr/share/man/man1/mapemit.1.gz"]
+             "./usr/share/doc/mapemit/copyright", "./usr/share/lintian/overrides/mapemit",
+             "./usr/share/man/man1/mapemit.1.gz"]
 DEB_FIELDS = [("Package", r"mapemit"), ("Architecture", r"amd64"), ("Section", r"devel"),
               ("Priority", r"optional"), ("Maintainer", r"[^<>]+ <[^<>@ ]+@[^<>@ ]+>"),
               ("Depends", r"(.+, )?libc6 \(>= [0-9.]+\)(, .+)?"),
@@ -46,6 +50,19 @@ DEB_FIELDS = [("Package", r"mapemit"), ("Architecture", r"amd64"), ("Section", r
 def read(path):
     with open(path, "rb") as f:
         return f.read()
+
+
+def shipped(glue_dir, example_dir):
+    """What a package must carry besides the program and its documents: path -> contents, for
+    the glue in glue_dir and the example mod (as it is in the checkout) in example_dir, or for
+    the glue alone when example_dir is None."""
+    files = {glue_dir + "/" + name: read(os.path.join(SOURCE, "glue", name)) for name in GLUE}
+    if example_dir is not None:
+        for folder, _, names in os.walk(ARGS.example):
+            for name in names:
+                path = os.path.join(folder, name)
+                files[example_dir + "/" + os.path.relpath(path, ARGS.example)] = read(path)
+    return files
 
 
 class Packages(unittest.TestCase):
@@ -89,12 +106,15 @@ class Packages(unittest.TestCase):
     def test_linux_tarball(self):
         tarball = self.package("mapemit-%s-Linux-*.tar.gz" % ARGS.version)
         top = os.path.basename(tarball)[:-len(".tar.gz")]
+        data = shipped(top + "/share/mapemit/glue", top + "/share/doc/mapemit/examples")
         with tarfile.open(tarball) as t:
             members = t.getmembers()
             files = sorted(m.name for m in members if m.isfile())
+            carried = {name: t.extractfile(name).read() for name in data if name in files}
             t.extractall(self.root)
-        self.assertEqual(files, [top + "/bin/mapemit", top + "/share/doc/mapemit/LICENSE",
-                                 top + "/share/man/man1/mapemit.1"])
+        self.assertEqual(files, sorted([top + "/bin/mapemit", top + "/share/doc/mapemit/LICENSE",
+                                        top + "/share/man/man1/mapemit.1"] + list(data)))
+        self.assertEqual(carried, data)
         self.assert_fixed_entries([m.name for m in members], [(m.uid, m.gid) for m in members],
                                   [m.mtime for m in members])
         self.assertEqual(read(os.path.join(self.root, top, "share/doc/mapemit/LICENSE")),
@@ -106,11 +126,15 @@ class Packages(unittest.TestCase):
     def test_windows_zip(self):
         archive = self.package("mapemit-%s-win64.zip" % ARGS.version)
         top = os.path.basename(archive)[:-len(".zip")]
+        data = shipped(top + "/glue", None)
         with zipfile.ZipFile(archive) as z:
             entries = z.infolist()
             files = sorted(n for n in z.namelist() if not n.endswith("/"))
+            carried = {name: z.read(name) for name in data if name in files}
             z.extractall(self.root)
-        self.assertEqual(files, [top + "/LICENSE", top + "/README.md", top + "/mapemit.exe"])
+        self.assertEqual(files, sorted([top + "/LICENSE", top + "/README.md", top + "/mapemit.exe"]
+                                       + list(data)))
+        self.assertEqual(carried, data)
         # No extra fields: those carry the packer's owner and access times.
         self.assertEqual([e.extra for e in entries], [b""] * len(entries))
         self.assert_fixed_entries([e.filename for e in entries], [(0, 0)] * len(entries),
@@ -145,12 +169,17 @@ class Packages(unittest.TestCase):
         for name, pattern in DEB_FIELDS:
             with self.subTest(field=name):
                 self.assertRegex(fields, r"(?m)^%s: %s$" % (name, pattern))
-        data = subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], capture_output=True,
+        data = shipped("./usr/share/mapemit/glue", "./usr/share/doc/mapemit/examples")
+        deb_files = sorted(DEB_FILES + list(data))
+        fsys = subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], capture_output=True,
                               check=True).stdout
-        with tarfile.open(fileobj=io.BytesIO(data)) as t:
+        with tarfile.open(fileobj=io.BytesIO(fsys)) as t:
             members = t.getmembers()
             copyright_text = t.extractfile("./usr/share/doc/mapemit/copyright").read().decode()
-        self.assertEqual(sorted(m.name for m in members if m.isfile()), DEB_FILES)
+            files = sorted(m.name for m in members if m.isfile())
+            carried = {name: t.extractfile(name).read() for name in data if name in files}
+        self.assertEqual(files, deb_files)
+        self.assertEqual(carried, data)
         self.assert_fixed_entries([m.name for m in members], [(m.uid, m.gid) for m in members],
                                   [m.mtime for m in members])
         self.assertTrue(copyright_text.startswith(
@@ -177,7 +206,8 @@ class Packages(unittest.TestCase):
         finally:
             subprocess.run(["dpkg", "-r", "mapemit"], capture_output=True, check=True,
                            timeout=300)
-        left = [p for p in DEB_FILES + ["./usr/share/doc/mapemit"] if os.path.lexists(p[1:])]
+        left = [p for p in deb_files + ["./usr/share/doc/mapemit", "./usr/share/mapemit"]
+                if os.path.lexists(p[1:])]
         self.assertEqual(left, [])
         status = subprocess.run(["dpkg-query", "-W", "-f=${db:Status-Status}", "mapemit"],
                                 capture_output=True, text=True).stdout

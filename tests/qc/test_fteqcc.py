@@ -2,8 +2,10 @@
 """Compiles what mapemit generates with fteqcc, a real QuakeC compiler, for every layout.
 
 Lays out a QuakeC source tree per case: the host fixture (defs.qc, main.qc), one waypoint file
-per map under maps/, and maps/maplist.txt; runs mapemit in maps/ and fteqcc on progs.src.
-Exits 77 (reported as skipped) when fteqcc is not installed.
+per map under maps/, and maps/maplist.txt; runs mapemit in maps/ and fteqcc on progs.src. The
+glue for each host base is compiled the same way, beside the generated files, with that base's
+own definitions (netquake/, quakeworld/): two-argument stuffcmd, and sprint with or without a
+print level. Exits 77 (reported as skipped) when fteqcc is not installed.
 """
 
 import argparse
@@ -21,6 +23,7 @@ parser = argparse.ArgumentParser()
 parser.add_argument("--mapemit", required=True)
 parser.add_argument("--emulator", default="")
 parser.add_argument("--example", required=True)
+parser.add_argument("--glue", required=True)
 ARGS, UNITTEST_ARGS = parser.parse_known_args()
 FTEQCC = shutil.which("fteqcc")
 
@@ -57,26 +60,44 @@ class Compiles(unittest.TestCase):
         self.assertEqual(status, 0, output)
         self.assertTrue(os.path.isfile(os.path.join(source_dir, "progs.dat")), output)
 
+    def lay_out(self, tree, count, files, sources):
+        """A source tree with the given fixture files, a progs.src of the given sources, and
+        `count` waypoint files; runs mapemit in its maps/."""
+        maps = os.path.join(tree, "maps")
+        os.makedirs(maps)
+        for path in files:
+            shutil.copy(path, tree)
+        with open(os.path.join(tree, "progs.src"), "w") as f:
+            f.write("progs.dat\n" + "".join(name + "\n" for name in sources))
+        names = map_names(count)
+        for name in names:
+            with open(os.path.join(maps, "map_%s.qc" % name), "w") as f:
+                f.write("void() map_%s =\n{\n\tdprint(\"%s\\n\");\n};\n" % (name, name))
+        with open(os.path.join(maps, "maplist.txt"), "w") as f:
+            f.write("".join("map_%s.qc\n" % name for name in names))
+        self.run_mapemit(maps)
+
     def test_every_layout_compiles(self):
         # 0 and 1 names; 17: two alias groups; 129: the four-column listing; 1000: past 800.
         for count in [0, 1, 17, 129, 1000]:
             with self.subTest(count=count):
                 tree = os.path.join(self.root, str(count))
-                maps = os.path.join(tree, "maps")
-                os.makedirs(maps)
-                for name in ("defs.qc", "main.qc"):
-                    shutil.copy(os.path.join(HERE, name), tree)
-                with open(os.path.join(tree, "progs.src"), "w") as f:
-                    f.write("progs.dat\ndefs.qc\nwp_qclist.qc\nwp_aliases.qc\nwp_list.qc\n"
-                            "main.qc\n")
-                names = map_names(count)
-                for name in names:
-                    with open(os.path.join(maps, "map_%s.qc" % name), "w") as f:
-                        f.write("void() map_%s =\n{\n\tdprint(\"%s\\n\");\n};\n" % (name, name))
-                with open(os.path.join(maps, "maplist.txt"), "w") as f:
-                    f.write("".join("map_%s.qc\n" % name for name in names))
-                self.run_mapemit(maps)
+                self.lay_out(tree, count, [os.path.join(HERE, n) for n in ("defs.qc", "main.qc")],
+                             ["defs.qc", "wp_qclist.qc", "wp_aliases.qc", "wp_list.qc", "main.qc"])
                 self.assert_compiles(tree)
+
+    def test_glue_compiles_with_stock_definitions(self):
+        for base in ["netquake", "quakeworld"]:
+            for count in [0, 1, 17, 129]:
+                with self.subTest(base=base, count=count):
+                    tree = os.path.join(self.root, "%s_%d" % (base, count))
+                    fixture = os.path.join(HERE, base)
+                    self.lay_out(tree, count,
+                                 [os.path.join(fixture, "defs.qc"),
+                                  os.path.join(ARGS.glue, base + ".qc"),
+                                  os.path.join(fixture, "mod.qc")],
+                                 ["defs.qc", base + ".qc", "mod.qc"])
+                    self.assert_compiles(tree)
 
     def test_bundled_example_compiles(self):
         example = os.path.join(self.root, "example")

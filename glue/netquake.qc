@@ -1,0 +1,26 @@
+// mapemit glue for NetQuake-style definitions: sprint(entity, string) #24 and
+// stuffcmd(entity, string) #21, as the original game's code and DarkPlaces declare them.
+// Copy this file beside the generated files and list it in progs.src in their place, after
+// defs.qc and whatever the waypoint files call. It gives the generated code the one-argument
+// stuffcmd and the sprint_qz that it calls, under names of its own, so the mod's own stuffcmd
+// keeps its two arguments; then it includes the three generated sources.
+
+// Sends a command to the console of msg_entity, the player the alias groups address.
+void(string s) mapemit_stuffcmd =
+{
+	stuffcmd(msg_entity, s);
+};
+
+// NetQuake's sprint has no print level: the text goes to the player as it is.
+void(entity client, float level, string s) mapemit_sprint_qz =
+{
+	sprint(client, s);
+};
+
+#include "wp_qclist.qc"
+#define stuffcmd mapemit_stuffcmd
+#include "wp_aliases.qc"
+#undef stuffcmd
+#define sprint_qz mapemit_sprint_qz
+#include "wp_list.qc"
+#undef sprint_qz
