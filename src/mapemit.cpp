@@ -202,10 +202,17 @@ int check(const std::string &list_path, const command_line &command, std::size_t
         if (state != file_state::current)
             stale.emplace_back(file.path, state);
     }
+    const char *const line_ends = std::strcmp(FILE_LINE_END, "\n") == 0
+                                      ? "out of date (only line ends differ: CR LF on disk, "
+                                        "LF expected)"
+                                      : "out of date (only line ends differ: LF on disk, CR "
+                                        "LF expected)";
     const auto report = [&](text_out &console) {
         for (const auto &[path, state] : stale)
             console.line(0, FMT("%s: %s"), shown(path),
-                         state == file_state::missing ? "missing" : "out of date");
+                         state == file_state::missing     ? "missing"
+                         : state == file_state::line_ends ? line_ends
+                                                          : "out of date");
     };
     if (!print(report, command.quiet, error)) {
         fail(error);

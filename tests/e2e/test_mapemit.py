@@ -312,6 +312,9 @@ EXTRA = b"mapemit: warning: extra operand 'extra.qc' ignored; the list is 'mapli
 UNLISTED = (b"../maps/map_unlisted.qc: warning: waypoint file is not in the map list "
             b"'maplist.txt'\n")
 STALE = b"".join(b"../%s: out of date\n" % n.encode() for n in OUTPUTS)
+LINE_ENDS = b"".join(b"../%s: out of date (only line ends differ: %s on disk, %s expected)\n"
+                    % ((n.encode(),) + ((b"LF", b"CR LF") if WINDOWS else (b"CR LF", b"LF")))
+                    for n in OUTPUTS)
 
 
 def from_mod(text):
@@ -343,13 +346,19 @@ class Options(Scratch):
         self.put_list("forty_names", "-list.txt")
         lines = golden("forty_names", "maplist.txt").splitlines(keepends=True)
         write(os.path.join(self.maps, "other.txt"), b"".join(reversed(lines)))
-        write(os.path.join(self.maps, "warn.txt"), lines[0][:-1] + b" spare\n" + b"".join(lines[1:]))
+        write(os.path.join(self.maps, "warn.txt"),
+              lines[0][:-1] + b" spare\n" + b"".join(lines[1:]))
         self.warn = WARN % re.match(rb"map_(\w+)", lines[0]).group(1)
 
     def test_command_lines(self):
         mod_maps = MOD + "/maps"
         unlisted = lambda: write(os.path.join(self.maps, "map_unlisted.qc"), b"")
         current = lambda: self.assertEqual(self.run_tool().returncode, 0)
+
+        def other_line_ends():
+            for name, data in self.outputs().items():
+                write(os.path.join(self.work, name),
+                      data.replace(b"\r\n", b"\n") if WINDOWS else data.replace(b"\n", b"\r\n"))
         # args, run from above the mod (else in its maps), status, stdout, stderr, the outputs
         # then (a golden case, or None: unchanged), and what to do first.
         cases = [
@@ -374,6 +383,7 @@ class Options(Scratch):
             (["--check"], False, 0, b"", UNLISTED, "forty_names", unlisted, current),
             (["--check", "--strict"], False, 1, b"", UNLISTED + STRICT_CHECK, "forty_names",
              unlisted, current),
+            (["--check"], False, 1, LINE_ENDS, b"", None, current, other_line_ends),
             (["--", "-list.txt"], False, 0, LISTING, b"", "forty_names", None),
             (["-list.txt"], False, 0, LISTING, b"", "forty_names", None),
             (["maplist.txt", "--help"], False, 0, HELP, b"", None, None),
