@@ -182,7 +182,7 @@ int print_help(std::FILE *stream) {
                "\n"
                "Exit status: 0 when all four files were written; 1 on any error, and when\n"
                "--strict finds warnings. With --check: 0 when all four are current, 1 when\n"
-               "any is stale or missing (or, with --strict, when the list warns), 2 when they\n"
+               "any is stale or missing (or, with --strict, when anything warns), 2 when they\n"
                "cannot be checked (a wrong command line included).\n",
                stream);
     return std::fflush(stream) == 0 && !std::ferror(stream) ? 0 : 1;

@@ -238,11 +238,17 @@ void find_letter_case(const map_table &table, std::vector<warning> &found) {
 
 // The form of the odd line `line`, or the waypoint form if the line is none of them.
 line_form odd_line_form(const map_table &table, std::uint32_t line) {
-    const auto &odd = table.odd_lines();
-    const auto found =
-        std::lower_bound(odd.begin(), odd.end(), line,
-                         [](const map_table::odd_line &o, std::uint32_t l) { return o.line < l; });
-    return found != odd.end() && found->line == line ? form_of(found->text) : line_form();
+    std::size_t low = 0, high = table.odd_line_count();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (table.odd_line(middle) < line)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < table.odd_line_count() && table.odd_line(low) == line
+               ? form_of(table.odd_text(low))
+               : line_form();
 }
 
 } // namespace
@@ -284,9 +290,9 @@ std::size_t warn_about_list(const map_table &table, const std::string &list_path
         found.push_back({line, STRAY_RETURN, 0});
     if (table.ctrl_z_line() != 0)
         found.push_back({table.ctrl_z_line(), CTRL_Z, 0});
-    for (const map_table::odd_line &odd : table.odd_lines())
-        if (form_of(odd.text).kind != NO_NAME)
-            found.push_back({odd.line, LINE_FORM, 0});
+    for (std::size_t i = 0; i < table.odd_line_count(); ++i)
+        if (form_of(table.odd_text(i)).kind != NO_NAME)
+            found.push_back({table.odd_line(i), LINE_FORM, 0});
     std::size_t run_start = 0; // first position of the current run of equal names
     for (std::size_t i = 0; i < table.count(); ++i) {
         const std::string_view name = table.name(i);
