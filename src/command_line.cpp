@@ -9,35 +9,39 @@
 
 namespace {
 
-enum class option_id { directory, check, quiet, strict, help, version };
+enum class option_id { flag, directory, check, help, version };
 
 struct option_spec {
     option_id id;
     char short_name; // 0: none
     const char *long_name;
-    bool takes_value;
+    bool command_line::*flag = nullptr; // option_id::flag: the flag it sets
 };
 
 const option_spec OPTIONS[] = {
-    {option_id::directory, 'C', "directory", true}, {option_id::check, 0, "check", false},
-    {option_id::quiet, 'q', "quiet", false},        {option_id::strict, 0, "strict", false},
-    {option_id::help, 'h', "help", false},          {option_id::version, 0, "version", false},
+    {option_id::directory, 'C', "directory"},
+    {option_id::check, 0, "check"},
+    {option_id::flag, 'q', "quiet", &command_line::quiet},
+    {option_id::flag, 0, "strict", &command_line::strict},
+    {option_id::help, 'h', "help"},
+    {option_id::version, 0, "version"},
 };
 
-void apply(option_id id, const std::string &value, command_line &result) {
-    switch (id) {
+bool takes_value(const option_spec &spec) {
+    return spec.id == option_id::directory;
+}
+
+void apply(const option_spec &spec, const std::string &value, command_line &result) {
+    switch (spec.id) {
+    case option_id::flag:
+        result.*spec.flag = true;
+        break;
     case option_id::directory:
         result.directories.push_back(value);
         break;
     case option_id::check:
         if (result.what == request::run)
             result.what = request::check;
-        break;
-    case option_id::quiet:
-        result.quiet = true;
-        break;
-    case option_id::strict:
-        result.strict = true;
         break;
     case option_id::help:
         result.what = request::help;
@@ -90,16 +94,16 @@ bool take_option(int argc, const char *const *argv, int &at, command_line &resul
             return ambiguous;
         const std::string shown = std::string("--") + spec->long_name;
         std::string value;
-        if (!spec->takes_value && equals != std::string::npos)
+        if (!takes_value(*spec) && equals != std::string::npos)
             result.error = "option '" + shown + "' takes no value";
-        else if (spec->takes_value && equals != std::string::npos)
+        else if (takes_value(*spec) && equals != std::string::npos)
             value = argument.substr(equals + 1);
-        else if (spec->takes_value && at + 1 < argc)
+        else if (takes_value(*spec) && at + 1 < argc)
             value = argv[++at];
-        else if (spec->takes_value)
+        else if (takes_value(*spec))
             result.error = "option '" + shown + "' needs a directory";
         if (result.error.empty())
-            apply(spec->id, value, result);
+            apply(*spec, value, result);
         return true;
     }
     // Short options, which combine: "-qC DIR", "-qCDIR".
@@ -108,14 +112,14 @@ bool take_option(int argc, const char *const *argv, int &at, command_line &resul
         const option_spec *spec = find_short(argument[i]);
         if (spec == nullptr)
             return false;
-        if (!spec->takes_value) {
-            apply(spec->id, "", taken);
+        if (!takes_value(*spec)) {
+            apply(*spec, "", taken);
             continue;
         }
         if (i + 1 < argument.size())
-            apply(spec->id, argument.substr(i + 1), taken);
+            apply(*spec, argument.substr(i + 1), taken);
         else if (at + 1 < argc)
-            apply(spec->id, argv[++at], taken);
+            apply(*spec, argv[++at], taken);
         else
             taken.error = std::string("option '-") + spec->short_name + "' needs a directory";
         break;
