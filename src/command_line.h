@@ -1,23 +1,37 @@
-// The command line: an optional map list path, or a request for help or the version.
+// The command line: options, the map list and any further operands.
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 constexpr const char *DEFAULT_MAP_LIST = "maplist.txt";
 
 enum class request { run, check, help, version };
 
-struct command_line {
-    request what = request::run;
-    const char *list_path = DEFAULT_MAP_LIST;
-    bool unknown_option = false; // list_path is an option this tool does not know
+// An operand; one that looks like an option this tool does not know is read as a path only
+// if it names a file (checked once in the directory the run works in).
+struct operand {
+    std::string text;
+    bool looks_like_option = false;
 };
 
-// "-h"/"--help", "--version" and "--check" count only as the first argument; any other first
-// argument is the list path. "--check" takes the list path from the second argument. Every
-// argument after the list path is ignored. A list path that starts with "-" (but for "-",
-// standard input) and names no file is an unknown option.
-command_line parse_command_line(int argc, const char *const *argv);
+struct command_line {
+    request what = request::run;          // --help wins over --version, which wins over --check
+    std::vector<std::string> directories; // -C, in the order given: each from the one before
+    bool strict = false;                  // --strict: warnings are errors
+    bool quiet = false;                   // -q: nothing on standard output
+    std::vector<operand> operands;        // the first is the list; the rest are ignored
+    std::string error;                    // why the command line is wrong, or ""
+};
+
+// Parses GNU-style options in any order among the operands: "-C DIR", "-CDIR",
+// "--directory=DIR", "--directory DIR", "-q", "--quiet", "--strict", "--check", "-h",
+// "--help", "--version"; short options combine ("-qC DIR"), long ones may be abbreviated to
+// any unambiguous start ("--dir"), and "--" ends the options. An option given twice is taken
+// as given once, except -C, which changes directory again. "-" is an operand. With
+// `slash_help` (Windows), "/?" is --help.
+command_line parse_command_line(int argc, const char *const *argv, bool slash_help);
 
 // Prints the usage text or "mapemit <version>" to `stream`; returns the exit status.
 int print_help(std::FILE *stream);

@@ -54,6 +54,24 @@ class compare_sink final : public byte_sink {
     int error_ = 0;
 };
 
+// Compares the file at `path`, which exists, with the text `emit` writes with `line_end` after
+// each line. Returns 0 or an errno value (EINTR: interrupted).
+int compare(disk &files, const std::string &path, const emit_text &emit, const char *line_end,
+            bool &differs) {
+    os_file file;
+    const int open_error = files.open_for_reading(path, file);
+    if (open_error != 0)
+        return open_error;
+    compare_sink sink(files, file);
+    text_out out(sink, line_end);
+    emit(out);
+    out.flush();
+    sink.at_end();
+    files.close(file);
+    differs = sink.differs();
+    return sink.error_number();
+}
+
 } // namespace
 
 bool check_file(const std::string &path, const emit_text &emit, file_state &state,
@@ -65,27 +83,26 @@ bool check_file(const std::string &path, const emit_text &emit, file_state &stat
         error = path + ": " + wrong;
         return false;
     }
-    os_file file;
-    const int open_error = facts.exists ? files.open_for_reading(path, file) : ENOENT;
-    if (open_error == ENOENT) {
+    bool differs = false;
+    int compare_error = facts.exists ? compare(files, path, emit, FILE_LINE_END, differs) : ENOENT;
+    if (compare_error == ENOENT) {
         state = file_state::missing;
         return true;
     }
-    if (open_error != 0) {
-        error = path + ": " + std::strerror(open_error);
+    // A stale file may be one written on the other kind of platform: it is read once more,
+    // against the text with the other line ends.
+    bool differs_in_more = true;
+    if (compare_error == 0 && differs)
+        compare_error =
+            compare(files, path, emit, std::strcmp(FILE_LINE_END, "\n") == 0 ? "\r\n" : "\n",
+                    differs_in_more);
+    if (compare_error != 0) {
+        error = compare_error == EINTR ? std::string("interrupted")
+                                       : path + ": " + std::strerror(compare_error);
         return false;
     }
-    compare_sink sink(files, file);
-    text_out out(sink, FILE_LINE_END);
-    emit(out);
-    out.flush();
-    sink.at_end();
-    files.close(file);
-    if (sink.error_number() != 0) {
-        error = sink.error_number() == EINTR ? std::string("interrupted")
-                                             : path + ": " + std::strerror(sink.error_number());
-        return false;
-    }
-    state = sink.differs() ? file_state::stale : file_state::current;
+    state = !differs          ? file_state::current
+            : differs_in_more ? file_state::stale
+                              : file_state::line_ends;
     return true;
 }

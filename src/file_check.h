@@ -5,8 +5,10 @@
 
 #include "file_replacement.h"
 
-// How a generated file on disk compares with the text a run would write there.
-enum class file_state { current, stale, missing };
+// How a generated file on disk compares with the text a run would write there. `line_ends`:
+// stale, but equal to the text with the other platform's line ends throughout ("\r\n" for "\n",
+// or the reverse).
+enum class file_state { current, stale, line_ends, missing };
 
 // Compares the file at `path` with the text `emit` writes, as a run would write it, reading
 // the file in blocks while the text is made and no further once they differ. On a failure

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "list_warnings.h"
+
 namespace {
 
 const char CTRL_Z = 0x1a;
@@ -64,6 +66,8 @@ bool map_list_reader::add_piece(bool ends_line) {
         while (LIST_PREFIX_SIZE + length < used_ && !ends_name(piece_[LIST_PREFIX_SIZE + length]))
             ++length;
     }
+    if (!mid_line_ && !has_waypoint_form(std::string_view(piece_, used_)))
+        table_.note_odd_line(line_, std::string_view(piece_, used_));
     const bool added = table_.add(std::string_view(piece_ + LIST_PREFIX_SIZE, length), mid_line_);
     mid_line_ = !ends_line;
     used_ = 0;

@@ -16,6 +16,7 @@ enum warning_kind : std::uint8_t {
     STRAY_RETURN,
     CTRL_Z,
     EMPTY_NAME,
+    LINE_FORM,
     BAD_CHARACTER,
     TOO_LONG,
     DUPLICATE_NAME,
@@ -31,6 +32,7 @@ struct warning {
 };
 
 const std::string_view WAYPOINT_PREFIX = "map_", WAYPOINT_SUFFIX = ".qc";
+const char *const EXPECTED_FORM = "map_<name>.qc";
 
 bool is_identifier_byte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -77,6 +79,96 @@ std::string shown_byte(char c) {
     else
         std::snprintf(text, sizeof text, "0x%02x", static_cast<unsigned char>(c));
     return text;
+}
+
+// How a list line departs from the form map_<name>.qc; the first that applies, in this order.
+enum form_kind : std::uint8_t {
+    WAYPOINT_FORM,
+    DIRECTORY_PART,
+    NO_NAME,
+    CUT_SHORT,
+    WORDS_AFTER,
+    OTHER_EXTENSION,
+    NO_PREFIX
+};
+
+struct line_form {
+    form_kind kind = WAYPOINT_FORM;
+    std::string_view text;      // the line without its line end
+    std::string_view name;      // the map name it gives
+    std::string_view extension; // from the "." that ends the name to the next blank
+    std::size_t at = 0;         // DIRECTORY_PART: the last separator; CUT_SHORT: the byte
+};
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Ends a name, as the reader has it: "." or a byte not above 0x20 as a signed 8-bit value.
+bool ends_name(char c) {
+    return c == '.' || static_cast<signed char>(c) <= 0x20;
+}
+
+// True when `text` is `expected` as the platform's file names compare.
+bool same_file_name(std::string_view text, std::string_view expected) {
+    if (text.size() != expected.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = FILE_NAMES_IGNORE_CASE && text[i] >= 'A' && text[i] <= 'Z'
+                           ? static_cast<char>(text[i] - 'A' + 'a')
+                           : text[i];
+        if (c != expected[i])
+            return false;
+    }
+    return true;
+}
+
+line_form form_of(std::string_view line) {
+    line_form form;
+    form.text = line.substr(0, line.find_first_of("\r\n"));
+    const std::string_view text = form.text;
+    std::size_t end = WAYPOINT_PREFIX.size();
+    while (end < text.size() && !ends_name(text[end]))
+        ++end;
+    form.name = end > WAYPOINT_PREFIX.size() ? text.substr(4, end - 4) : std::string_view();
+    std::size_t after = end;
+    while (after < text.size() && !is_blank(text[after]))
+        ++after;
+    if (end < text.size() && text[end] == '.')
+        form.extension = text.substr(end, after - end);
+    const std::size_t separator = text.find_last_of("/\\");
+    if (separator != std::string_view::npos) {
+        form.kind = DIRECTORY_PART;
+        form.at = separator;
+    } else if (form.name.empty()) {
+        form.kind = NO_NAME;
+    } else if (end < text.size() && text[end] != '.' && !is_blank(text[end])) {
+        form.kind = CUT_SHORT;
+        form.at = end;
+    } else if (text.find_first_not_of(" \t", after) != std::string_view::npos) {
+        form.kind = WORDS_AFTER;
+    } else if (!form.extension.empty() && !same_file_name(form.extension, WAYPOINT_SUFFIX)) {
+        form.kind = OTHER_EXTENSION;
+    } else if (!same_file_name(text.substr(0, WAYPOINT_PREFIX.size()), WAYPOINT_PREFIX)) {
+        form.kind = NO_PREFIX;
+    }
+    return form;
+}
+
+// Why the line of `form` gives no name.
+std::string why_no_name(const line_form &form) {
+    const std::string_view text = form.text;
+    if (text.empty())
+        return "the line is blank";
+    if (text.size() <= WAYPOINT_PREFIX.size())
+        return "the line has only " + std::to_string(text.size()) +
+               (text.size() == 1 ? " character" : " characters") +
+               ", and the first four are dropped";
+    if (text[4] == '.')
+        return "the line holds only an extension after its first four characters";
+    if (is_blank(text[4]))
+        return "a blank follows its first four characters";
+    return "its fifth byte, " + shown_byte(text[4]) + ", is outside printable ASCII";
 }
 
 // First position of `name` in the sorted table, or count() if it is not there.
@@ -144,10 +236,29 @@ void find_letter_case(const map_table &table, std::vector<warning> &found) {
     }
 }
 
+// The form of the odd line `line`, or the waypoint form if the line is none of them.
+line_form odd_line_form(const map_table &table, std::uint32_t line) {
+    std::size_t low = 0, high = table.odd_line_count();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (table.odd_line(middle) < line)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < table.odd_line_count() && table.odd_line(low) == line
+               ? form_of(table.odd_text(low))
+               : line_form();
+}
+
 } // namespace
 
-void warn_about_list(const map_table &table, const std::string &list_path,
-                     const waypoint_files *files, text_out &out) {
+bool has_waypoint_form(std::string_view line) {
+    return form_of(line).kind == WAYPOINT_FORM;
+}
+
+std::size_t warn_about_list(const map_table &table, const std::string &list_path,
+                            const waypoint_files *files, text_out &out) {
     std::vector<std::string> waypoints; // the map names of the waypoint files, as file keys
     std::vector<std::string> unlisted;  // waypoint files whose names the list does not give
     const bool listed = files != nullptr && files->exists && files->error.empty();
@@ -179,6 +290,9 @@ void warn_about_list(const map_table &table, const std::string &list_path,
         found.push_back({line, STRAY_RETURN, 0});
     if (table.ctrl_z_line() != 0)
         found.push_back({table.ctrl_z_line(), CTRL_Z, 0});
+    for (std::size_t i = 0; i < table.odd_line_count(); ++i)
+        if (form_of(table.odd_text(i)).kind != NO_NAME)
+            found.push_back({table.odd_line(i), LINE_FORM, 0});
     std::size_t run_start = 0; // first position of the current run of equal names
     for (std::size_t i = 0; i < table.count(); ++i) {
         const std::string_view name = table.name(i);
@@ -207,11 +321,14 @@ void warn_about_list(const map_table &table, const std::string &list_path,
         return a.line != b.line ? a.line < b.line : a.kind < b.kind;
     });
 
+    const std::string waypoint_directory = files != nullptr ? files->directory : "../maps";
+    std::size_t written = 0;
     const warning *last = nullptr;
     for (const warning &w : found) {
         if (last != nullptr && last->line == w.line && last->kind == w.kind)
             continue;
         last = &w;
+        ++written;
         const std::string_view name = table.name(w.position);
         const std::int64_t line = w.line;
         switch (w.kind) {
@@ -233,9 +350,61 @@ void warn_about_list(const map_table &table, const std::string &list_path,
                          "systems read on"),
                      list_path, line);
             break;
-        case EMPTY_NAME:
-            out.line(0, FMT("%s:%i: warning: line gives an empty map name"), list_path, line);
+        case EMPTY_NAME: {
+            const line_form form = odd_line_form(table, w.line);
+            if (form.kind == DIRECTORY_PART && form.name.empty()) {
+                --written; // told as a directory part
+                break;
+            }
+            out.line(0, FMT("%s:%i: warning: line gives an empty map name: %s; expected %s"),
+                     list_path, line,
+                     form.kind == NO_NAME ? why_no_name(form)
+                                          : std::string("the rest of the long line gives none"),
+                     EXPECTED_FORM);
             break;
+        }
+        case LINE_FORM: {
+            const line_form form = odd_line_form(table, w.line);
+            switch (form.kind) {
+            case DIRECTORY_PART:
+                out.line(0,
+                         FMT("%s:%i: warning: line has a directory part, '%s'; the list holds "
+                             "the waypoint file names alone, %s, as they stand in %s"),
+                         list_path, line, form.text.substr(0, form.at + 1), EXPECTED_FORM,
+                         waypoint_directory);
+                break;
+            case CUT_SHORT:
+                out.line(0,
+                         FMT("%s:%i: warning: map name '%s' is cut short at byte %s, column %i, "
+                             "which is outside printable ASCII; expected %s in ASCII"),
+                         list_path, line, form.name, shown_byte(form.text[form.at]),
+                         static_cast<std::int64_t>(form.at + 1), EXPECTED_FORM);
+                break;
+            case WORDS_AFTER:
+                out.line(0,
+                         FMT("%s:%i: warning: line has words after the map name '%s', which "
+                             "are ignored; expected %s alone on the line"),
+                         list_path, line, form.name, EXPECTED_FORM);
+                break;
+            case OTHER_EXTENSION:
+                out.line(0,
+                         FMT("%s:%i: warning: line has the extension '%s', not '.qc'; "
+                             "expected %s"),
+                         list_path, line, form.extension, EXPECTED_FORM);
+                break;
+            case NO_PREFIX:
+                out.line(0,
+                         FMT("%s:%i: warning: line does not start with 'map_', yet its first "
+                             "four characters are dropped, giving the map name '%s'; expected "
+                             "%s"),
+                         list_path, line, form.name, EXPECTED_FORM);
+                break;
+            case WAYPOINT_FORM:
+            case NO_NAME:
+                break;
+            }
+            break;
+        }
         case BAD_CHARACTER: {
             const char bad = *std::find_if_not(name.begin(), name.end(), is_identifier_byte);
             out.line(0,
@@ -267,16 +436,21 @@ void warn_about_list(const map_table &table, const std::string &list_path,
             break;
         }
     }
-    if (files != nullptr && !files->exists && table.count() != 0)
+    if (files != nullptr && !files->exists && table.count() != 0) {
         out.line(0,
                  FMT("%s: warning: no waypoint directory: the include lines of the generated "
                      "source look for map_<name>.qc files there"),
                  files->directory);
-    if (files != nullptr && files->exists && !files->error.empty())
+        ++written;
+    }
+    if (files != nullptr && files->exists && !files->error.empty()) {
         out.line(0, FMT("%s: warning: cannot list the waypoint directory: %s"), files->directory,
                  files->error);
+        ++written;
+    }
     for (const std::string &file : unlisted)
         out.line(0, FMT("%s/%s: warning: waypoint file is not in the map list '%s'"),
                  files->directory, file, list_path);
     out.flush();
+    return written + unlisted.size();
 }

@@ -1,7 +1,9 @@
 // Warnings about list lines and waypoint files that will not make working QuakeC.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "map_table.h"
@@ -11,10 +13,19 @@
 // Longest map name whose loader, "map_" and the name, fteqcc takes as an identifier (62).
 constexpr std::size_t MAX_IDENTIFIER_NAME_SIZE = 58;
 
+// True when `line`, the first read of a list line (up to its carriage return or line feed), has
+// the form map_<name>.qc or map_<name>, the name of ASCII bytes that do not end it, and maybe
+// blanks after. "map_" and ".qc" are matched as the platform's file names are. The reader notes
+// lines without it in the table, for warn_about_list.
+bool has_waypoint_form(std::string_view line);
+
 // Writes warnings in the form editors understand, first "<list_path>:<line>: warning: ..." in
 // line order, at most one of each kind per line, for lines that: give more than one name
 // (longer than one read); hold a carriage return that does not end them; hold the list's first
-// Ctrl-Z (which ends the list on Windows only); give an empty name; give a
+// Ctrl-Z (which ends the list on Windows only); give an empty name, saying why; are not of the
+// form map_<name>.qc, naming the first of these that applies: a directory part, a name cut at a
+// byte outside printable ASCII, words after the name, an extension other than ".qc", no
+// "map_" at the start (at most one of these and the empty name per line); give a
 // name with a byte that cannot appear in a QuakeC identifier (anything but letters, digits and
 // "_"); give a name longer than MAX_IDENTIFIER_NAME_SIZE; give a name already given by an earlier
 // line; give a name that an earlier line gives in other letter case; give a usable name whose
@@ -22,5 +33,6 @@ constexpr std::size_t MAX_IDENTIFIER_NAME_SIZE = 58;
 // do). Then "<directory>: warning: ..." when that is missing or cannot be listed, or
 // "<directory>/<file>: warning: ..." for each map_<name>.qc whose name the list does not give. With
 // no `files`, only the list is looked at. Needs a sorted table. A clean list writes nothing.
-void warn_about_list(const map_table &table, const std::string &list_path,
-                     const waypoint_files *files, text_out &out);
+// Returns the number of warnings written.
+std::size_t warn_about_list(const map_table &table, const std::string &list_path,
+                            const waypoint_files *files, text_out &out);

@@ -37,6 +37,14 @@ class map_table {
     const std::vector<std::uint32_t> &stray_return_lines() const { return stray_returns_; }
     // Line of the list's first Ctrl-Z byte, or 0 if it has none.
     std::uint32_t ctrl_z_line() const { return ctrl_z_line_; }
+    // Lines whose first read is not of the form map_<name>.qc, in order: how many, the line
+    // of the i-th and that read's bytes.
+    std::size_t odd_line_count() const { return odd_lines_.size(); }
+    std::uint32_t odd_line(std::size_t i) const { return odd_lines_[i]; }
+    std::string_view odd_text(std::size_t i) const {
+        return std::string_view(odd_text_).substr(odd_starts_[i],
+                                                  odd_starts_[i + 1] - odd_starts_[i]);
+    }
 
     // Adds a name at the end, in list order; `continues_line` when the read before it ended
     // for want of room rather than at a line feed. False, adding nothing, once the table is full.
@@ -45,6 +53,13 @@ class map_table {
     void note_stray_return(std::uint32_t line) {
         if (stray_returns_.empty() || stray_returns_.back() != line)
             stray_returns_.push_back(line);
+    }
+    // Notes a line whose first read, `text`, is not of the form map_<name>.qc; lines are noted
+    // in order.
+    void note_odd_line(std::uint32_t line, std::string_view text) {
+        odd_lines_.push_back(line);
+        odd_text_.append(text);
+        odd_starts_.push_back(odd_text_.size());
     }
     // Notes a Ctrl-Z byte; the first one is kept.
     void note_ctrl_z(std::uint32_t line) {
@@ -71,6 +86,11 @@ class map_table {
     std::vector<std::uint32_t> continued_;
     std::vector<std::uint32_t> stray_returns_;
     std::uint32_t ctrl_z_line_ = 0;
+    // Odd lines' reads back to back, as the names are: one allocation per line would cost more
+    // than the names where every line is odd.
+    std::vector<std::uint32_t> odd_lines_;
+    std::vector<std::size_t> odd_starts_{0};
+    std::string odd_text_;
 };
 
 // Puts the names in ascending byte order (unsigned, a prefix first); equal names keep their

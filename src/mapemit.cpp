@@ -2,9 +2,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <new>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,59 @@ namespace {
 // --check's exit status when it cannot check.
 const int CANNOT_CHECK = 2;
 
+// With -C, where the run works, as the user named it from where they started ("mod/maps/"),
+// so that messages name paths that they can open: "mod/maps/../maps.h". Empty without -C.
+std::string shown_prefix;
+
+bool is_absolute(const std::string &path) {
+    return path[0] == '/' ||
+           (WINDOWS_COMMAND_LINE && (path[0] == '\\' || (path.size() > 1 && path[1] == ':')));
+}
+
+// `path`, relative to the working directory, as messages name it.
+std::string shown(const std::string &path) {
+    if (shown_prefix.empty() || path.empty() || is_absolute(path))
+        return path;
+    return shown_prefix + path;
+}
+
+// A message of the list reader or of the files, its paths as messages name them: each path
+// starts the message or follows a space or a quote, and is the list or starts with "../".
+std::string shown_in(const std::string &message, const std::string &list) {
+    if (shown_prefix.empty())
+        return message;
+    const bool relative_list = list != STANDARD_INPUT_NAME && shown(list) != list;
+    std::string result;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const bool starts = i == 0 || message[i - 1] == ' ' || message[i - 1] == '\'';
+        if (starts && (message.compare(i, 3, "../") == 0 ||
+                       (relative_list && message.compare(i, list.size() + 1, list + "'") == 0)))
+            result += shown_prefix;
+        result += message[i];
+    }
+    return result;
+}
+
+// Changes to `directory`, from the directory that the last call changed to.
+bool change_directory(const std::string &directory, std::string &error) {
+    const int change_error = change_working_directory(directory);
+    if (change_error != 0) {
+        error =
+            "cannot change to directory '" + shown(directory) + "': " + std::strerror(change_error);
+        return false;
+    }
+    if (is_absolute(directory))
+        shown_prefix.clear();
+    shown_prefix += directory;
+    const char last = directory.empty() ? '/' : directory.back();
+    if (last != '/' && last != '\\')
+        shown_prefix +=
+            directory.find('\\') != std::string::npos && directory.find('/') == std::string::npos
+                ? '\\'
+                : '/';
+    return true;
+}
+
 int fail(const std::string &message) {
     std::fprintf(stderr, "mapemit: %s\n", message.c_str());
     return 1;
@@ -42,8 +97,15 @@ class standard_output_sink final : public byte_sink {
     int error = 0;
 };
 
-// Prints to standard output; false, with `error` set, if that fails.
-bool print(const std::function<void(text_out &)> &lines, std::string &error) {
+// The last line of a run that --strict fails.
+int fail_strictly(const char *what) {
+    return fail(std::string("--strict made the warnings above errors; ") + what);
+}
+
+// Prints to standard output, unless quiet; false, with `error` set, if that fails.
+bool print(const std::function<void(text_out &)> &lines, bool quiet, std::string &error) {
+    if (quiet)
+        return true;
     standard_output_sink console_sink;
     text_out console(console_sink);
     lines(console);
@@ -53,15 +115,30 @@ bool print(const std::function<void(text_out &)> &lines, std::string &error) {
     return false;
 }
 
-// Reads and sorts the list, then warns about it and the waypoint files.
-bool read_and_check(const std::string &list_path, map_table &table, std::string &error) {
-    if (!read_map_list(list_path, table, error))
+// Warns about any operand after the list; returns the number of warnings.
+std::size_t warn_about_operands(const command_line &command) {
+    for (std::size_t i = 1; i < command.operands.size(); ++i)
+        std::fprintf(stderr, "mapemit: warning: extra operand '%s' ignored; the list is '%s'\n",
+                     command.operands[i].text.c_str(), command.operands[0].text.c_str());
+    return command.operands.empty() ? 0 : command.operands.size() - 1;
+}
+
+// Reads and sorts the list, then warns about it and the waypoint files, adding the number of
+// warnings to `warnings`.
+bool read_and_check(const std::string &list_path, map_table &table, std::size_t &warnings,
+                    std::string &error) {
+    if (!read_map_list(list_path, table, error)) {
+        error = shown_in(error, list_name(list_path));
         return false;
+    }
     sort_map_table(table);
     stream_sink error_sink(stderr);
-    text_out warnings(error_sink);
-    const waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
-    warn_about_list(table, list_name(list_path), &waypoints, warnings);
+    text_out out(error_sink);
+    waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
+    waypoints.directory = shown(waypoints.directory);
+    const std::string shown_list =
+        list_path == STANDARD_INPUT_PATH ? list_name(list_path) : shown(list_path);
+    warnings += warn_about_list(table, shown_list, &waypoints, out);
     return true;
 }
 
@@ -75,77 +152,99 @@ class output_lock {
               std::fprintf(stderr,
                            "%s: note: waiting for the directory's lock, which another "
                            "process holds (another run of mapemit?)\n",
-                           OUTPUT_DIRECTORY);
+                           shown(OUTPUT_DIRECTORY).c_str());
           }) {
         if (!lock_.error().empty())
             std::fprintf(stderr,
                          "%s: warning: cannot lock the directory: %s; runs here may not take "
                          "turns\n",
-                         OUTPUT_DIRECTORY, lock_.error().c_str());
+                         shown(OUTPUT_DIRECTORY).c_str(), lock_.error().c_str());
     }
+    // The number of warnings given: 0 or 1.
+    std::size_t warnings() const { return lock_.error().empty() ? 0 : 1; }
 
   private:
     directory_lock lock_;
 };
 
 // Generates the four files from the list; returns the exit status.
-int run(const std::string &list_path) {
+int run(const std::string &list_path, const command_line &command, std::size_t warnings) {
     std::string error;
     map_table table;
-    if (!read_and_check(list_path, table, error))
+    if (!read_and_check(list_path, table, warnings, error))
         return fail(error);
 
     const output_lock lock;
+    if (command.strict && warnings + lock.warnings() != 0)
+        return fail_strictly("nothing was written");
     file_replacement files;
     for (const output_file &file : OUTPUT_FILES) {
         // The progress listing comes once the header is written, before the loader source.
         if (file.emit == emit_loader &&
-            !print([&](text_out &console) { emit_progress(table, console); }, error))
+            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet, error))
             return fail(error);
         if (!files.write(
                 file.path, [&](text_out &out) { file.emit(table, out); }, error))
-            return fail(error);
+            return fail(shown_in(error, list_name(list_path)));
     }
     if (!files.commit(error))
-        return fail(error);
+        return fail(shown_in(error, list_name(list_path)));
     return 0;
 }
 
 // Compares the four files with what a run would write, writing nothing; returns the exit
-// status: 0 when all are current, 1 when any is stale or missing, 2 when they cannot be read.
-int check(const std::string &list_path) {
+// status: 0 when all are current, 1 when any is stale or missing (or, with --strict, when
+// anything warned), 2 when they cannot be read.
+int check(const std::string &list_path, const command_line &command, std::size_t warnings) {
     std::string error;
     map_table table;
-    if (!read_and_check(list_path, table, error)) {
+    if (!read_and_check(list_path, table, warnings, error)) {
         fail(error);
         return CANNOT_CHECK;
     }
     const output_lock lock;
+    warnings += lock.warnings();
     std::vector<std::pair<const char *, file_state>> stale;
     for (const output_file &file : OUTPUT_FILES) {
         file_state state;
         if (!check_file(
                 file.path, [&](text_out &out) { file.emit(table, out); }, state, error)) {
-            fail(error);
+            fail(shown_in(error, list_name(list_path)));
             return CANNOT_CHECK;
         }
         if (state != file_state::current)
             stale.emplace_back(file.path, state);
     }
+    const char *const line_ends = std::strcmp(FILE_LINE_END, "\n") == 0
+                                      ? "out of date (only line ends differ: CR LF on disk, "
+                                        "LF expected)"
+                                      : "out of date (only line ends differ: LF on disk, CR "
+                                        "LF expected)";
     const auto report = [&](text_out &console) {
         for (const auto &[path, state] : stale)
-            console.line(0, FMT("%s: %s"), path,
-                         state == file_state::missing ? "missing" : "out of date");
+            console.line(0, FMT("%s: %s"), shown(path),
+                         state == file_state::missing     ? "missing"
+                         : state == file_state::line_ends ? line_ends
+                                                          : "out of date");
     };
-    if (!print(report, error)) {
+    if (!print(report, command.quiet, error)) {
         fail(error);
         return CANNOT_CHECK;
+    }
+    if (command.strict && warnings != 0) {
+        fail_strictly("the check fails");
+        return 1;
     }
     return stale.empty() ? 0 : 1;
 }
 
 // Runs the command; returns the exit status.
 int perform(const command_line &command) {
+    const int failed = command.what == request::check ? CANNOT_CHECK : 1;
+    if (!command.error.empty()) {
+        fail(command.error + "; 'mapemit --help' lists the options");
+        return failed;
+    }
     if (command.what == request::help || command.what == request::version) {
         errno = 0;
         const int status =
@@ -154,16 +253,28 @@ int perform(const command_line &command) {
             return 0;
         return fail(std::string("standard output: ") + std::strerror(errno != 0 ? errno : EIO));
     }
-    const int failed = command.what == request::check ? CANNOT_CHECK : 1;
-    if (command.unknown_option) {
-        fail("unknown option '" + std::string(command.list_path) +
-             "'; 'mapemit --help' lists the options");
-        return failed;
+    std::string error;
+    for (const std::string &directory : command.directories)
+        if (!change_directory(directory, error)) {
+            fail(error);
+            return failed;
+        }
+    // A mistyped option is no list; a file of that name, if there is one, still is.
+    for (const operand &argument : command.operands) {
+        std::error_code status_error;
+        if (argument.looks_like_option && !std::filesystem::exists(std::filesystem::symlink_status(
+                                              argument.text, status_error))) {
+            fail("unknown option '" + argument.text + "'; 'mapemit --help' lists the options");
+            return failed;
+        }
     }
+    const std::string list_path =
+        command.operands.empty() ? DEFAULT_MAP_LIST : command.operands[0].text;
+    const std::size_t warnings = warn_about_operands(command);
     try {
         if (command.what == request::check)
-            return check(command.list_path);
-        return run(command.list_path);
+            return check(list_path, command, warnings);
+        return run(list_path, command, warnings);
     } catch (const std::bad_alloc &) {
         // Unwinding out of run() has removed any temporary files by now.
         fail("out of memory");
@@ -177,7 +288,7 @@ int main(int argc, char **argv) {
     hold_closed_standard_descriptors();
     prepare_console();
     install_interrupt_cleanup();
-    const int status = perform(parse_command_line(argc, argv));
+    const int status = perform(parse_command_line(argc, argv, WINDOWS_COMMAND_LINE));
     restore_console();
     return status;
 }

@@ -17,6 +17,9 @@ extern const char *const FILE_LINE_END;
 extern const bool LIST_TEXT_MODE;
 // File names that differ only in letter case name one file (Windows).
 extern const bool FILE_NAMES_IGNORE_CASE;
+// The command line follows Windows' conventions: "/?" asks for the help, and a path that
+// starts with a drive letter or a backslash is absolute.
+extern const bool WINDOWS_COMMAND_LINE;
 
 // An open file, read or written in binary.
 using os_file = std::intptr_t;

@@ -21,6 +21,7 @@
 const char *const FILE_LINE_END = "\n";
 const bool LIST_TEXT_MODE = false;
 const bool FILE_NAMES_IGNORE_CASE = false;
+const bool WINDOWS_COMMAND_LINE = false;
 
 namespace {
 

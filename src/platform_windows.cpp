@@ -15,6 +15,7 @@
 const char *const FILE_LINE_END = "\r\n";
 const bool LIST_TEXT_MODE = true;
 const bool FILE_NAMES_IGNORE_CASE = true;
+const bool WINDOWS_COMMAND_LINE = true;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Holds standard input, output and error that are closed when the process starts on the null
 // device, so that no file the run opens takes their place. Each is opened for the other
@@ -12,6 +13,10 @@ void hold_closed_standard_descriptors();
 // Writes all of `data` to standard output, waiting while a non-blocking one is full; 0 or an
 // errno value.
 int write_standard_output(const char *data, std::size_t size);
+
+// Makes `directory` the working directory (on Windows its name is UTF-8, as the manifest makes
+// every narrow name); 0 or an errno value.
+int change_working_directory(const std::string &directory);
 
 // Interrupts. POSIX: SIGINT, SIGTERM, SIGHUP and SIGQUIT call `on_interrupt` and then take
 // their usual course (signals the process ignores stay ignored); SIGXFSZ and SIGPIPE are

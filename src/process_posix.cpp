@@ -38,6 +38,10 @@ int write_standard_output(const char *data, std::size_t size) {
     return 0;
 }
 
+int change_working_directory(const std::string &directory) {
+    return chdir(directory.c_str()) == 0 ? 0 : errno;
+}
+
 namespace {
 
 const int INTERRUPTS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};

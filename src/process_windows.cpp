@@ -3,6 +3,7 @@
 #include "process.h"
 
 #include <cerrno>
+#include <direct.h>
 #include <io.h>
 #include <windows.h>
 
@@ -21,6 +22,10 @@ int write_standard_output(const char *data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return 0;
+}
+
+int change_working_directory(const std::string &directory) {
+    return _chdir(directory.c_str()) == 0 ? 0 : errno;
 }
 
 namespace {

@@ -32,9 +32,12 @@ emit_text numbered(int lines) {
     };
 }
 
-std::string text_of(const emit_text &emit) {
+// The line end of the other kind of platform.
+const char *const OTHER_LINE_END = std::string(FILE_LINE_END) == "\n" ? "\r\n" : "\n";
+
+std::string text_of(const emit_text &emit, const char *line_end = FILE_LINE_END) {
     string_sink sink;
-    text_out out(sink, FILE_LINE_END);
+    text_out out(sink, line_end);
     emit(out);
     out.flush();
     return sink.text;
@@ -76,6 +79,12 @@ TEST_F(FileCheck, TellsCurrentFromStale) {
         {"file has one more byte", big + "\n", 200000, file_state::stale},
         {"file lacks the last byte", big.substr(0, big.size() - 1), 200000, file_state::stale},
         {"other line ends", "line 0\r\r\n", 1, file_state::stale},
+        {"the other platform's line ends", text_of(numbered(200000), OTHER_LINE_END), 200000,
+         file_state::line_ends},
+        {"the other platform's line ends, and one more byte",
+         text_of(numbered(3), OTHER_LINE_END) + "x", 3, file_state::stale},
+        {"mixed line ends", text_of(numbered(1), OTHER_LINE_END) + text_of(numbered(2)).substr(7),
+         2, file_state::stale},
     };
     for (const check_case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,7 +100,8 @@ TEST_F(FileCheck, ReadsNoFurtherThanTheFirstDifference) {
     put("X" + big.substr(1));
     counting_disk disk;
     EXPECT_EQ(check(numbered(200000), disk), file_state::stale);
-    EXPECT_EQ(disk.reads, 1);
+    // One block against the text, and one against it with the other line ends.
+    EXPECT_EQ(disk.reads, 2);
 }
 
 TEST_F(FileCheck, MissingFileAndReadFailure) {

@@ -41,17 +41,29 @@ struct warning_case {
 TEST(ListWarnings, NameTheLineAndTheCause) {
     const std::string W = "maps/list.txt:";
     const std::string N58(58, 'n'), N59(59, 'n');
+    const std::string NO_NAME = "warning: line gives an empty map name: ";
+    const std::string FORM = "; expected map_<name>.qc\n";
     const std::vector<warning_case> cases = {
         {"clean list", "map_dm4.qc\nmap_E1M1_b.qc\nmap_2fort5.qc\n", ""},
         {"empty file", "", ""},
         {"blank line", "map_dm4.qc\n\nmap_dm2.qc\n",
-         W + "2: warning: line gives an empty map name\n"},
-        {"four characters", "map_\n", W + "1: warning: line gives an empty map name\n"},
+         W + "2: " + NO_NAME + "the line is blank" + FORM},
+        {"four characters", "map_\r\n",
+         W + "1: " + NO_NAME + "the line has only 4 characters, and the first four are dropped" +
+             FORM},
+        {"one character", "a",
+         W + "1: " + NO_NAME + "the line has only 1 character, and the first four are dropped" +
+             FORM},
         {"dot right after the prefix", "map_.qc\n",
-         W + "1: warning: line gives an empty map name\n"},
+         W + "1: " + NO_NAME + "the line holds only an extension after its first four characters" +
+             FORM},
+        {"blank right after the prefix", "map_ dm4\n",
+         W + "1: " + NO_NAME + "a blank follows its first four characters" + FORM},
+        {"control byte right after the prefix", "map_\x1b\n",
+         W + "1: " + NO_NAME + "its fifth byte, 0x1b, is outside printable ASCII" + FORM},
         {"several empty lines, once each", "\n\n",
-         W + "1: warning: line gives an empty map name\n" + W +
-             "2: warning: line gives an empty map name\n"},
+         W + "1: " + NO_NAME + "the line is blank" + FORM + W + "2: " + NO_NAME +
+             "the line is blank" + FORM},
         {"duplicate names the first line", "map_dm4.qc\nmap_dm2.qc\nmap_dm4\nmap_dm4.qc\n",
          W + "3: warning: map name 'dm4' is already given by line 1\n" + W +
              "4: warning: map name 'dm4' is already given by line 1\n"},
@@ -102,7 +114,88 @@ TEST(ListWarnings, NameTheLineAndTheCause) {
         {"in line order", "map_b-\nmap_a\nmap_a\n\n",
          W + "1: warning: map name 'b-' has '-', which cannot appear in a QuakeC identifier\n" + W +
              "3: warning: map name 'a' is already given by line 2\n" + W +
-             "4: warning: line gives an empty map name\n"},
+             "4: warning: line gives an empty map name: the line is blank" + FORM},
+    };
+    for (const warning_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(warnings_for(c.list), c.expected);
+    }
+}
+
+// One warning for a line that is not of the form map_<name>.qc, naming what it has instead;
+// the names stay as they are.
+TEST(ListWarnings, NameWhatALineHasInsteadOfTheWaypointForm) {
+    const std::string W = "maps/list.txt:1: warning: ";
+    const std::string FORM = "expected map_<name>.qc";
+    const std::string EXTENSION =
+        FILE_NAMES_IGNORE_CASE ? "" : W + "line has the extension '.QC', not '.qc'; " + FORM + "\n";
+    const std::vector<warning_case> cases = {
+        {"the form, with blanks after", "map_dm4.qc \t\n", ""},
+        {"no extension", "map_e1m1\n", ""},
+        {"CR LF", "map_e1m1.qc\r\n", ""},
+        {"directory part", "maps/map_dm3.qc\n",
+         W +
+             "line has a directory part, 'maps/'; the list holds the waypoint file names alone, "
+             "map_<name>.qc, as they stand in ../maps\n" +
+             W + "map name '/map_dm3' has '/', which cannot appear in a QuakeC identifier\n"},
+        {"directory part, backslash, before all else", "C:\\mod\\maps\\map_dm3.qc\n",
+         W +
+             "line has a directory part, 'C:\\mod\\maps\\'; the list holds the waypoint file names "
+             "alone, map_<name>.qc, as they stand in ../maps\n" +
+             W +
+             "map name 'od\\maps\\map_dm3' has '\\', which cannot appear in a QuakeC "
+             "identifier\n"},
+        {"no directory part left alone", "maps/\n",
+         W +
+             "line has a directory part, 'maps/'; the list holds the waypoint file names alone, "
+             "map_<name>.qc, as they stand in ../maps\n" +
+             W + "map name '/' has '/', which cannot appear in a QuakeC identifier\n"},
+        {"no map_ at the start", "mp_dm6.qc\n",
+         W +
+             "line does not start with 'map_', yet its first four characters are dropped, "
+             "giving the map name 'm6'; " +
+             FORM + "\n"},
+        {"words after the name", "xxxxctf1 spare words\n",
+         W + "line has words after the map name 'ctf1', which are ignored; " + FORM +
+             " alone on the line\n"},
+        {"words after the extension", "map_dm4.qc dm5\n",
+         W + "line has words after the map name 'dm4', which are ignored; " + FORM +
+             " alone on the line\n"},
+        {"words after a tab", "map_tab\tafter\n",
+         W + "line has words after the map name 'tab', which are ignored; " + FORM +
+             " alone on the line\n"},
+        {"other extension", "map_dm5.bsp\n",
+         W + "line has the extension '.bsp', not '.qc'; " + FORM + "\n"},
+        {"extension after .qc", "map_dm5.qc.bak\n",
+         W + "line has the extension '.qc.bak', not '.qc'; " + FORM + "\n"},
+        {"extension in other letter case", "map_dm5.QC\n", EXTENSION},
+        {"cut short at a UTF-8 byte", "map_j\xc3\xb6rg.qc\n",
+         W +
+             "map name 'j' is cut short at byte 0xc3, column 6, which is outside printable "
+             "ASCII; " +
+             FORM + " in ASCII\n"},
+        {"cut short at a control byte",
+         "map_a\x01"
+         "b.qc\n",
+         W +
+             "map name 'a' is cut short at byte 0x01, column 6, which is outside printable "
+             "ASCII; " +
+             FORM + " in ASCII\n"},
+        {"empty name, not also no map_", "dm3\n",
+         W +
+             "line gives an empty map name: the line has only 3 characters, and the first four "
+             "are dropped; " +
+             FORM + "\n"},
+        {"a stray CR keeps its own warning alone", "map_a\rb\n",
+         W + "line has a carriage return that does not end it (old Mac line ends?); only a line "
+             "feed ends a line\n"},
+        {"the rest of a long line", "map_" + std::string(251, 'x') + "\n",
+         "maps/list.txt:1: warning: line is longer than 254 characters and is read as several map "
+         "names\n" +
+             W + "line gives an empty map name: the rest of the long line gives none; " + FORM +
+             "\n" + W + "map name '" + std::string(251, 'x') +
+             "' is longer than 58 characters, too long for a QuakeC identifier with 'map_' "
+             "before it\n"},
     };
     for (const warning_case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,6 +212,7 @@ struct directory_case {
 
 TEST(ListWarnings, NameMissingAndUnlistedWaypointFiles) {
     const std::string W = "maps/list.txt:";
+    const std::string FORM = "; expected map_<name>.qc\n";
     const std::string OTHER_CASE =
         FILE_NAMES_IGNORE_CASE
             ? ""
@@ -140,7 +234,7 @@ TEST(ListWarnings, NameMissingAndUnlistedWaypointFiles) {
          {},
          W + "1: warning: map name 'dm4' has no waypoint file '../maps/map_dm4.qc'\n" + W +
              "2: warning: map name 'dm4' is already given by line 1\n" + W +
-             "3: warning: line gives an empty map name\n" + W +
+             "3: warning: line gives an empty map name: the line is blank" + FORM + W +
              "4: warning: map name 'a-b' has '-', which cannot appear in a QuakeC identifier\n"},
         {"no directory: one warning", "map_dm4.qc\nmap_e1m1.qc\n", NO_DIRECTORY,
          "../maps: warning: no waypoint directory: the include lines of the generated source "

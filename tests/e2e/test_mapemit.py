@@ -191,7 +191,7 @@ class Generation(Scratch):
     def test_first_argument_is_the_list_and_the_rest_are_ignored(self):
         self.put_list("forty_names")  # the default list must not be read
         self.put_list("five_names", "chosen.txt")
-        result = self.run_tool("chosen.txt", "other.txt", "--help")
+        result = self.run_tool("chosen.txt", "other.txt")
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assert_outputs_are("five_names")
 
@@ -257,8 +257,8 @@ class CommandLine(Scratch):
     def test_help_and_version_touch_no_files(self):
         self.put_list("five_names")
         before = tree(self.work)
-        for args, pattern in [(["-h"], rb"^usage: mapemit \[LIST\]"),
-                              (["--help", "x"], rb"^usage: mapemit \[LIST\]"),
+        for args, pattern in [(["-h"], rb"^usage: mapemit \[OPTION\]\.\.\. \[LIST\]"),
+                              (["--help", "x"], rb"^usage: mapemit \[OPTION\]\.\.\. \[LIST\]"),
                               (["--version"],
                                rb"^mapemit \d+\.\d+\.\d+\r?\n.*\nLicense: MIT <[^\n]*>\r?\n")]:
             with self.subTest(args=args):
@@ -298,6 +298,149 @@ class CommandLine(Scratch):
         for needle in ["maplist.txt", "../maps.h", "../wp_qclist.qc", "../wp_aliases.qc",
                        "../wp_list.qc", "Exit status"]:
             self.assertIn(needle, text)
+
+
+LISTING = object()  # the progress listing of the list that the table's runs read
+HELP = re.compile(rb"^usage: mapemit \[OPTION\]\.\.\. \[LIST\]\r?\n")
+STRICT_RUN = b"mapemit: --strict made the warnings above errors; nothing was written\n"
+STRICT_CHECK = b"mapemit: --strict made the warnings above errors; the check fails\n"
+USAGE = b"; 'mapemit --help' lists the options\n"
+MOD = "mod Jörg_日本"  # -C takes a directory in any language
+WARN = (b"warn.txt:1: warning: line has words after the map name '%s', which are ignored; "
+        b"expected map_<name>.qc alone on the line\n")
+EXTRA = b"mapemit: warning: extra operand 'extra.qc' ignored; the list is 'maplist.txt'\n"
+UNLISTED = (b"../maps/map_unlisted.qc: warning: waypoint file is not in the map list "
+            b"'maplist.txt'\n")
+STALE = b"".join(b"../%s: out of date\n" % n.encode() for n in OUTPUTS)
+LINE_ENDS = b"".join(b"../%s: out of date (only line ends differ: %s on disk, %s expected)\n"
+                    % ((n.encode(),) + ((b"LF", b"CR LF") if WINDOWS else (b"CR LF", b"LF")))
+                    for n in OUTPUTS)
+
+
+def from_mod(text):
+    """Messages of a run started above the mod, with -C MOD/maps."""
+    return re.sub(rb"(^|\n|')(\.\./|warn\.txt|nolist)", lambda m: m.group(1) + MOD.encode() +
+                  b"/maps/" + m.group(2), text)
+
+
+def absolute(path):
+    """An absolute path as the tool's platform writes it (Wine maps / to drive Z:)."""
+    return "Z:" + path.replace("/", "\\") if WINDOWS else path
+
+
+class Options(Scratch):
+    """One table of command lines: status, standard output and error, and the four files."""
+
+    def setUp(self):
+        super().setUp()
+        shutil.rmtree(self.work)
+        self.work = os.path.join(self.root, MOD)
+        self.maps = os.path.join(self.work, "maps")
+        os.makedirs(self.maps)
+        added = self.put_list("one_name", "old.txt")
+        self.assertEqual(self.run_tool("old.txt").returncode, 0)
+        for path in added + [os.path.join(self.maps, "old.txt")]:
+            os.remove(path)
+        self.old = self.outputs()
+        self.put_list("forty_names")
+        self.put_list("forty_names", "-list.txt")
+        lines = golden("forty_names", "maplist.txt").splitlines(keepends=True)
+        write(os.path.join(self.maps, "other.txt"), b"".join(reversed(lines)))
+        write(os.path.join(self.maps, "warn.txt"),
+              lines[0][:-1] + b" spare\n" + b"".join(lines[1:]))
+        self.warn = WARN % re.match(rb"map_(\w+)", lines[0]).group(1)
+
+    def test_command_lines(self):
+        mod_maps = MOD + "/maps"
+        unlisted = lambda: write(os.path.join(self.maps, "map_unlisted.qc"), b"")
+        current = lambda: self.assertEqual(self.run_tool().returncode, 0)
+
+        def other_line_ends():
+            for name, data in self.outputs().items():
+                write(os.path.join(self.work, name),
+                      data.replace(b"\r\n", b"\n") if WINDOWS else data.replace(b"\n", b"\r\n"))
+        # args, run from above the mod (else in its maps), status, stdout, stderr, the outputs
+        # then (a golden case, or None: unchanged), and what to do first.
+        cases = [
+            ([], False, 0, LISTING, b"", "forty_names", None),
+            (["-C", mod_maps], True, 0, LISTING, b"", "forty_names", None),
+            (["-C" + mod_maps], True, 0, LISTING, b"", "forty_names", None),
+            (["--directory=" + mod_maps], True, 0, LISTING, b"", "forty_names", None),
+            (["--directory", mod_maps, "other.txt"], True, 0, LISTING, b"", "forty_names", None),
+            (["-C", MOD, "--dir", "maps", "-q"], True, 0, b"", b"", "forty_names", None),
+            (["-qC", absolute(self.maps)], True, 0, b"", b"", "forty_names", None),
+            (["-q"], False, 0, b"", b"", "forty_names", None),
+            (["--check"], False, 1, STALE, b"", None, None),
+            (["--check", "--check", "--qu"], False, 1, b"", b"", None, None),
+            (["-C", MOD, "--check", "-C", "maps"], True, 1, from_mod(STALE), b"", None, None),
+            (["maplist.txt", "extra.qc"], False, 0, LISTING, EXTRA, "forty_names", None),
+            (["maplist.txt", "--strict", "extra.qc"], False, 1, b"", EXTRA + STRICT_RUN, None,
+             None),
+            (["warn.txt"], False, 0, LISTING, self.warn, "forty_names", None),
+            (["--strict", "warn.txt"], False, 1, b"", self.warn + STRICT_RUN, None, None),
+            (["-C", mod_maps, "--strict", "--check", "-q", "warn.txt"], True, 1, b"",
+             from_mod(self.warn) + STRICT_CHECK, None, None),
+            (["--check"], False, 0, b"", UNLISTED, "forty_names", unlisted, current),
+            (["--check", "--strict"], False, 1, b"", UNLISTED + STRICT_CHECK, "forty_names",
+             unlisted, current),
+            (["--check"], False, 1, LINE_ENDS, b"", None, current, other_line_ends),
+            (["--", "-list.txt"], False, 0, LISTING, b"", "forty_names", None),
+            (["-list.txt"], False, 0, LISTING, b"", "forty_names", None),
+            (["--", "-x"], False, 1, b"",
+             b"mapemit: cannot open map list '-x': No such file or directory\n", None, None),
+            (["maplist.txt", "--help"], False, 0, HELP, b"", None, None),
+            (["--vers"], False, 0, re.compile(rb"^mapemit \d"), b"", None, None),
+            (["--bogus", "maplist.txt"], False, 1, b"",
+             b"mapemit: unknown option '--bogus'" + USAGE, None, None),
+            (["-qx"], False, 1, b"", b"mapemit: unknown option '-qx'" + USAGE, None, None),
+            (["-C"], False, 1, b"", b"mapemit: option '-C' needs a directory" + USAGE, None,
+             None),
+            (["--check", "--directory"], False, 2, b"",
+             b"mapemit: option '--directory' needs a directory" + USAGE, None, None),
+            (["--quiet=yes"], False, 1, b"", b"mapemit: option '--quiet' takes no value" + USAGE,
+             None, None),
+            (["-C", "missing"], False, 1, b"",
+             b"mapemit: cannot change to directory 'missing': No such file or directory\n",
+             None, None),
+            (["-C", mod_maps, "-C", "maplist.txt"], True, 1, b"",
+             re.compile(b"^mapemit: cannot change to directory '" +
+                        re.escape((mod_maps + "/maplist.txt").encode()) + b"': [^\r\n]+\r?\n$"),
+             None, None),
+            (["-C", mod_maps, "nolist.txt"], True, 1, b"",
+             from_mod(b"mapemit: cannot open map list 'nolist.txt': No such file or directory\n"),
+             None, None),
+            (["/?"], False, 0, HELP, b"", None, None) if WINDOWS else
+            (["/?"], False, 1, b"", b"mapemit: cannot open map list '/?': No such file or "
+             b"directory\n", None, None),
+        ]
+        for args, above, status, stdout, stderr, outputs, *prepare in cases:
+            with self.subTest(args=args):
+                for step in prepare:
+                    if step:
+                        step()
+                before = self.outputs()
+                result = self.run_tool(*args, cwd=self.root if above else self.maps)
+                if os.path.exists(os.path.join(self.maps, "map_unlisted.qc")):
+                    os.remove(os.path.join(self.maps, "map_unlisted.qc"))
+                self.assertEqual(result.returncode, status, result.stderr)
+                if stdout is LISTING:
+                    stdout = golden(outputs, "stdout.txt")
+                if isinstance(stdout, re.Pattern):
+                    self.assertRegex(result.stdout, stdout)
+                elif stdout is not None:
+                    self.assertEqual(result.stdout, native(stdout))
+                if isinstance(stderr, re.Pattern):
+                    self.assertRegex(result.stderr, stderr)
+                else:
+                    self.assertEqual(result.stderr, native(stderr))
+                if outputs is None:
+                    self.assertEqual(self.outputs(), before, "files changed")
+                elif outputs == "changed":
+                    self.assertNotEqual(self.outputs(), before)
+                else:
+                    self.assert_outputs_are(outputs)
+                for name, data in self.old.items():  # back to the old files for the next case
+                    write(os.path.join(self.work, name), data)
 
 
 class ListSources(Scratch):
@@ -537,7 +680,7 @@ class Check(Scratch):
         self.put_list("one_name", "--check")
         self.assertEqual(self.run_tool("./--check").returncode, 0)
         self.assertEqual(self.check("./--check").returncode, 0)
-        self.assertEqual(self.check("--check").returncode, 0)
+        self.assertEqual(self.check("--", "--check").returncode, 0)
 
 
 class Failures(Scratch):
