@@ -1,6 +1,7 @@
 // The map list reader: line ends, pieces of lines, name derivation, and reading the list file.
 #include "list_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,8 +17,26 @@ bool ends_name(char byte) {
 } // namespace
 
 bool map_list_reader::feed(const char *data, std::size_t size) {
-    for (std::size_t i = 0; i < size && !ended_; ++i) {
-        const char byte = data[i];
+    std::size_t i = 0;
+    while (i < size && !ended_) {
+        // At a line's start, a whole line that needs nothing of the byte loop below is taken
+        // at once: most lines are.
+        if (used_ == 0 && !after_return_ && !held_return_) {
+            const std::size_t length = plain_line(data + i, size - i);
+            if (length != 0) {
+                const char *name = data + i + LIST_PREFIX_SIZE;
+                std::size_t name_size = 0;
+                while (!ends_name(name[name_size]))
+                    ++name_size;
+                if (!table_.add(std::string_view(name, name_size), mid_line_))
+                    return false;
+                mid_line_ = false;
+                ++line_;
+                i += length;
+                continue;
+            }
+        }
+        const char byte = data[i++];
         if (after_return_ && byte != '\n')
             table_.note_stray_return(line_);
         after_return_ = byte == '\r';
@@ -37,6 +56,21 @@ bool map_list_reader::feed(const char *data, std::size_t size) {
             return false;
     }
     return true;
+}
+
+std::size_t map_list_reader::plain_line(const char *data, std::size_t size) {
+    const void *found = std::memchr(data, '\n', std::min(size, LIST_READ_SIZE));
+    if (found == nullptr)
+        return 0;
+    const std::size_t length =
+        static_cast<std::size_t>(static_cast<const char *>(found) - data) + 1;
+    // Too short for a name: the byte loop handles it.
+    if (length <= LIST_PREFIX_SIZE)
+        return 0;
+    for (std::size_t k = 0; k < length; ++k)
+        if (data[k] == '\r' || data[k] == CTRL_Z)
+            return 0;
+    return length;
 }
 
 bool map_list_reader::finish() {
@@ -134,6 +168,11 @@ bool read_map_list(const std::string &path, map_table &table, std::string &error
     if (path == STANDARD_INPUT_PATH) {
         list = files.standard_input();
     } else {
+        // The size is only a hint: the list is read to its end, however long it is by then.
+        file_facts facts;
+        files.inspect(path, facts);
+        if (facts.regular)
+            table.reserve_for_list(facts.size);
         const int open_error = files.open_for_reading(path, list);
         if (open_error != 0) {
             error = "cannot open" + quoted + std::strerror(open_error);

@@ -35,6 +35,9 @@ class map_list_reader {
     bool finish();
 
   private:
+    // The length of the line at the start of `data`, its line feed included, when it fits in
+    // one read, holds a name's place and has no carriage return or Ctrl-Z; else 0.
+    static std::size_t plain_line(const char *data, std::size_t size);
     bool take(char byte);
     bool add_piece(bool ends_line);
 

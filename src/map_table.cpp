@@ -21,6 +21,14 @@ std::vector<std::uint32_t> map_table::split_lines() const {
     return lines;
 }
 
+void map_table::reserve_for_list(std::uint64_t list_bytes) {
+    const std::uint64_t bytes = std::min<std::uint64_t>(list_bytes, 0xffffffff);
+    const std::uint64_t names = std::min<std::uint64_t>(bytes / 6 + 1, MAX_NAMES);
+    names_.reserve(static_cast<std::size_t>(bytes));
+    starts_.reserve(static_cast<std::size_t>(names) + 1);
+    order_.reserve(static_cast<std::size_t>(names));
+}
+
 bool map_table::add(std::string_view name, bool continues_line) {
     if (count() >= MAX_NAMES || name.size() > 0xffffffff - names_.size())
         return false;

@@ -38,6 +38,11 @@ class map_table {
     // Line of the list's first Ctrl-Z byte, or 0 if it has none.
     std::uint32_t ctrl_z_line() const { return ctrl_z_line_; }
 
+    // Makes room for the names of a list of `list_bytes` bytes, so that the arrays are not grown
+    // and copied as it is read: its names take no more bytes than the list, and a line that
+    // holds a name takes at least six ("map_", the name, a line feed). Lines that hold none
+    // may still grow the arrays.
+    void reserve_for_list(std::uint64_t list_bytes);
     // Adds a name at the end, in list order; `continues_line` when the read before it ended
     // for want of room rather than at a line feed. False, adding nothing, once the table is full.
     bool add(std::string_view name, bool continues_line);
