@@ -22,13 +22,10 @@ bool map_list_reader::feed(const char *data, std::size_t size) {
         // At a line's start, a whole line that needs nothing of the byte loop below is taken
         // at once: most lines are.
         if (used_ == 0 && !after_return_ && !held_return_) {
-            const std::size_t length = plain_line(data + i, size - i);
+            std::string_view name;
+            const std::size_t length = plain_line(data + i, size - i, name);
             if (length != 0) {
-                const char *name = data + i + LIST_PREFIX_SIZE;
-                std::size_t name_size = 0;
-                while (!ends_name(name[name_size]))
-                    ++name_size;
-                if (!table_.add(std::string_view(name, name_size), mid_line_))
+                if (!table_.add(name, mid_line_))
                     return false;
                 mid_line_ = false;
                 ++line_;
@@ -58,7 +55,8 @@ bool map_list_reader::feed(const char *data, std::size_t size) {
     return true;
 }
 
-std::size_t map_list_reader::plain_line(const char *data, std::size_t size) {
+std::size_t map_list_reader::plain_line(const char *data, std::size_t size,
+                                        std::string_view &name) {
     const void *found = std::memchr(data, '\n', std::min(size, LIST_READ_SIZE));
     if (found == nullptr)
         return 0;
@@ -67,9 +65,15 @@ std::size_t map_list_reader::plain_line(const char *data, std::size_t size) {
     // Too short for a name: the byte loop handles it.
     if (length <= LIST_PREFIX_SIZE)
         return 0;
-    for (std::size_t k = 0; k < length; ++k)
+    // The line feed ends the name at the latest. No byte of the name is a CR or a Ctrl-Z, as
+    // both end names: only the bytes around it are looked at for them.
+    std::size_t end = LIST_PREFIX_SIZE;
+    while (!ends_name(data[end]))
+        ++end;
+    for (std::size_t k = 0; k < length; k = k + 1 == LIST_PREFIX_SIZE ? end : k + 1)
         if (data[k] == '\r' || data[k] == CTRL_Z)
             return 0;
+    name = std::string_view(data + LIST_PREFIX_SIZE, end - LIST_PREFIX_SIZE);
     return length;
 }
 
