@@ -94,14 +94,6 @@ inline disk &system_disk() {
 // Removes `path` from a signal handler: no allocation, no locks.
 void remove_now(const char *path);
 
-// Gets `bytes` of memory. On Linux, blocks of 2 MiB and more are aligned to 2 MiB and asked to
-// be backed by transparent huge pages: first touches of fresh memory, not computation, are the
-// main cost of a table of a million names, and huge pages make them hundreds of times fewer.
-// Elsewhere, and for small blocks, it is plain operator new.
-void *big_allocate(std::size_t bytes);
-// Gives back a block from big_allocate of the same size.
-void big_free(void *block, std::size_t bytes) noexcept;
-
 // The largest file this process may write (a POSIX file size limit), in bytes.
 std::uint64_t file_size_limit();
 

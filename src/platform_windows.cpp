@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <io.h>
-#include <new>
 #include <sys/stat.h>
 #include <system_error>
 #include <windows.h>
@@ -144,14 +143,6 @@ int disk::open_for_rewriting(const std::string &path, os_file &file) {
 
 void remove_now(const char *path) {
     _unlink(path);
-}
-
-void *big_allocate(std::size_t bytes) {
-    return ::operator new(bytes);
-}
-
-void big_free(void *block, std::size_t) noexcept {
-    ::operator delete(block);
 }
 
 std::uint64_t file_size_limit() {
