@@ -213,7 +213,8 @@ class text_out {
             std::memcpy(out, SPACES, MAX_FIELD_WIDTH);
             out += width - text.size();
         }
-        std::memcpy(out, text.data(), text.size());
+        if (!text.empty()) // an empty view may hold no pointer, which memcpy must not get
+            std::memcpy(out, text.data(), text.size());
         return out + text.size();
     }
     static char *put_value(char *out, std::size_t width, long long number);
