@@ -14,6 +14,13 @@ bool ends_name(char byte) {
     return byte == '.' || static_cast<signed char>(byte) <= 0x20;
 }
 
+bool holds_return_or_ctrl_z(const char *first, const char *last) {
+    bool found = false;
+    for (; first != last; ++first)
+        found |= *first == '\r' || *first == CTRL_Z;
+    return found;
+}
+
 } // namespace
 
 bool map_list_reader::feed(const char *data, std::size_t size) {
@@ -70,9 +77,9 @@ std::size_t map_list_reader::plain_line(const char *data, std::size_t size,
     std::size_t end = LIST_PREFIX_SIZE;
     while (!ends_name(data[end]))
         ++end;
-    for (std::size_t k = 0; k < length; k = k + 1 == LIST_PREFIX_SIZE ? end : k + 1)
-        if (data[k] == '\r' || data[k] == CTRL_Z)
-            return 0;
+    if (holds_return_or_ctrl_z(data, data + LIST_PREFIX_SIZE) ||
+        holds_return_or_ctrl_z(data + end, data + length - 1))
+        return 0;
     name = std::string_view(data + LIST_PREFIX_SIZE, end - LIST_PREFIX_SIZE);
     return length;
 }
