@@ -1,6 +1,7 @@
 // Line printer for generated text: tabs as a count, a template checked at compile time.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -191,6 +192,7 @@ class text_out {
         char *out = room(fixed + (std::size_t(0) + ... + most_bytes(values)));
         if (out == nullptr)
             return;
+        assert(tabs >= 0 && static_cast<std::size_t>(tabs) <= MAX_TABS);
         std::memcpy(out, TABS, MAX_TABS);
         out += tabs;
         ((out = put_literal<Literal, K>(out), out = put_value(out, format.pieces[K].width, values)),
