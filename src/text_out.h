@@ -193,7 +193,7 @@ class text_out {
         if (out == nullptr)
             return;
         assert(tabs >= 0 && static_cast<std::size_t>(tabs) <= MAX_TABS);
-        std::memcpy(out, TABS, MAX_TABS);
+        std::memset(out, '\t', static_cast<std::size_t>(tabs));
         out += tabs;
         ((out = put_literal<Literal, K>(out), out = put_value(out, format.pieces[K].width, values)),
          ...);
@@ -212,7 +212,7 @@ class text_out {
     }
     static char *put_value(char *out, std::size_t width, std::string_view text) {
         if (width > text.size()) {
-            std::memcpy(out, SPACES, MAX_FIELD_WIDTH);
+            std::memset(out, ' ', width - text.size());
             out += width - text.size();
         }
         if (!text.empty()) // an empty view may hold no pointer, which memcpy must not get
@@ -220,12 +220,6 @@ class text_out {
         return out + text.size();
     }
     static char *put_value(char *out, std::size_t width, long long number);
-
-    // Runs of one byte, copied whole and then advanced over by the count needed: a copy of a
-    // constant size is a few moves, where one of a varying size is a call.
-    static constexpr char TABS[MAX_TABS + 1] = "\t\t\t\t\t\t\t\t";
-    static constexpr char SPACES[MAX_FIELD_WIDTH + 1] =
-        "                                                                ";
 
     byte_sink &sink_;
     char line_end_[MAX_LINE_END] = {};
