@@ -1,6 +1,7 @@
 // The map list reader: line ends, pieces of lines, name derivation, and reading the list file.
 #include "list_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -15,11 +16,36 @@ bool ends_name(char byte) {
     return byte == '.' || static_cast<signed char>(byte) <= 0x20;
 }
 
+bool holds_return_or_ctrl_z(const char *first, const char *last) {
+    bool found = false;
+    for (; first != last; ++first)
+        found |= *first == '\r' || *first == CTRL_Z;
+    return found;
+}
+
 } // namespace
 
 bool map_list_reader::feed(const char *data, std::size_t size) {
-    for (std::size_t i = 0; i < size && !ended_; ++i) {
-        const char byte = data[i];
+    std::size_t i = 0;
+    while (i < size && !ended_) {
+        // At a line's start, a whole line that needs nothing of the byte loop below is taken
+        // at once: most lines are.
+        if (used_ == 0 && !after_return_ && !held_return_) {
+            std::string_view name;
+            const std::size_t length = plain_line(data + i, size - i, name);
+            if (length != 0) {
+                const std::string_view line(data + i, length);
+                if (!mid_line_ && !has_waypoint_form(line))
+                    table_.note_odd_line(line_, line);
+                if (!table_.add(name, mid_line_))
+                    return false;
+                mid_line_ = false;
+                ++line_;
+                i += length;
+                continue;
+            }
+        }
+        const char byte = data[i++];
         if (after_return_ && byte != '\n')
             table_.note_stray_return(line_);
         after_return_ = byte == '\r';
@@ -39,6 +65,28 @@ bool map_list_reader::feed(const char *data, std::size_t size) {
             return false;
     }
     return true;
+}
+
+std::size_t map_list_reader::plain_line(const char *data, std::size_t size,
+                                        std::string_view &name) {
+    const void *found = std::memchr(data, '\n', std::min(size, LIST_READ_SIZE));
+    if (found == nullptr)
+        return 0;
+    const std::size_t length =
+        static_cast<std::size_t>(static_cast<const char *>(found) - data) + 1;
+    // Too short for a name: the byte loop handles it.
+    if (length <= LIST_PREFIX_SIZE)
+        return 0;
+    // The line feed ends the name at the latest. No byte of the name is a CR or a Ctrl-Z, as
+    // both end names: only the bytes around it are looked at for them.
+    std::size_t end = LIST_PREFIX_SIZE;
+    while (!ends_name(data[end]))
+        ++end;
+    if (holds_return_or_ctrl_z(data, data + LIST_PREFIX_SIZE) ||
+        holds_return_or_ctrl_z(data + end, data + length - 1))
+        return 0;
+    name = std::string_view(data + LIST_PREFIX_SIZE, end - LIST_PREFIX_SIZE);
+    return length;
 }
 
 bool map_list_reader::finish() {
@@ -138,6 +186,11 @@ bool read_map_list(const std::string &path, map_table &table, std::string &error
     if (path == STANDARD_INPUT_PATH) {
         list = files.standard_input();
     } else {
+        // The size is only a hint: the list is read to its end, however long it is by then.
+        file_facts facts;
+        files.inspect(path, facts);
+        if (facts.regular)
+            table.reserve_for_list(facts.size);
         const int open_error = files.open_for_reading(path, list);
         if (open_error != 0) {
             error = "cannot open" + quoted + std::strerror(open_error);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "map_table.h"
 #include "platform.h"
@@ -35,6 +36,10 @@ class map_list_reader {
     bool finish();
 
   private:
+    // The length of the line at the start of `data`, its line feed included, with its `name`,
+    // when it fits in one read, is longer than the prefix and has no carriage return or Ctrl-Z;
+    // else 0.
+    static std::size_t plain_line(const char *data, std::size_t size, std::string_view &name);
     bool take(char byte);
     bool add_piece(bool ends_line);
 

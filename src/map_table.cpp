@@ -21,6 +21,14 @@ std::vector<std::uint32_t> map_table::split_lines() const {
     return lines;
 }
 
+void map_table::reserve_for_list(std::uint64_t list_bytes) {
+    const std::uint64_t bytes = std::min<std::uint64_t>(list_bytes, 0xffffffff);
+    const std::uint64_t names = std::min<std::uint64_t>(bytes / 6 + 1, MAX_NAMES);
+    names_.reserve(static_cast<std::size_t>(bytes));
+    starts_.reserve(static_cast<std::size_t>(names) + 1);
+    order_.reserve(static_cast<std::size_t>(names));
+}
+
 bool map_table::add(std::string_view name, bool continues_line) {
     if (count() >= MAX_NAMES || name.size() > 0xffffffff - names_.size())
         return false;
@@ -93,7 +101,7 @@ void radix_sort(sort_key *first, sort_key *last, unsigned byte, const Before &be
 } // namespace
 
 void sort_map_table(map_table &table) {
-    std::vector<sort_key, big_allocator<sort_key>> keys;
+    std::vector<sort_key> keys;
     keys.reserve(table.count());
     for (std::uint32_t i = 0; i < table.count(); ++i) {
         const std::string_view name = table.stored(i);
@@ -116,9 +124,9 @@ void sort_map_table(map_table &table) {
     decltype(keys)().swap(keys); // freed before the names are copied: a lower peak
 
     // Lay the names out again in table order.
-    map_table::name_bytes names;
+    std::string names;
     names.reserve(table.names_.size());
-    map_table::numbers starts{0};
+    std::vector<std::uint32_t> starts{0};
     starts.reserve(table.starts_.size());
     for (const std::uint32_t index : table.order_) {
         names.append(table.stored(index));

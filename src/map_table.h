@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "big_allocator.h"
-
 // Longest piece of a list line taken by one read: 255 bytes, the line feed included.
 constexpr std::size_t LIST_READ_SIZE = 255;
 // Characters dropped from the front of every piece ("map_" in "map_dm4.qc").
@@ -46,6 +44,11 @@ class map_table {
                                                   odd_starts_[i + 1] - odd_starts_[i]);
     }
 
+    // Makes room for the names of a list of `list_bytes` bytes, so that the arrays are not grown
+    // and copied as it is read: its names take no more bytes than the list, and a line that
+    // holds a name takes at least six ("map_", the name, a line feed). Lines that hold none
+    // may still grow the arrays.
+    void reserve_for_list(std::uint64_t list_bytes);
     // Adds a name at the end, in list order; `continues_line` when the read before it ended
     // for want of room rather than at a line feed. False, adding nothing, once the table is full.
     bool add(std::string_view name, bool continues_line);
@@ -76,12 +79,9 @@ class map_table {
 
     // Names back to back, in table order: list order until sorted. The emitters read them
     // front to back many times, which is much faster than reading them in a scattered order.
-    // Memory is fresh memory, where first touches cost more than the work: see big_allocator.
-    using name_bytes = std::basic_string<char, std::char_traits<char>, big_allocator<char>>;
-    using numbers = std::vector<std::uint32_t, big_allocator<std::uint32_t>>;
-    name_bytes names_;
-    numbers starts_{0}; // where name i starts; one past the last ends it
-    numbers order_;     // the list index of the name at each position
+    std::string names_;
+    std::vector<std::uint32_t> starts_{0}; // where name i starts; one past the last ends it
+    std::vector<std::uint32_t> order_;     // the list index of the name at each position
     // List indexes of the reads that went on with the line of the read before (long lines).
     std::vector<std::uint32_t> continued_;
     std::vector<std::uint32_t> stray_returns_;

@@ -32,75 +32,25 @@ bool stream_sink::flush() {
     return error_ == 0;
 }
 
-namespace {
-
-// Runs of one byte, copied whole and then advanced over by the count needed: a fixed-size copy
-// compiles to a few stores, where a memset of a varying count is a call.
-const char TABS[] = "\t\t\t\t\t\t\t\t";
-const char SPACES[] = "                                                                ";
-static_assert(sizeof SPACES - 1 == MAX_FIELD_WIDTH, "padding comes from SPACES");
-const std::size_t MAX_TABS = sizeof TABS - 1;
-
-// Most pieces of a line are a few bytes long: copied with (possibly overlapping) word moves,
-// they cost a few stores instead of a call.
-char *put(char *out, const char *from, std::size_t size) {
-    if (size >= 8 && size <= 16) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + size - 8, 8);
-        std::memcpy(out, &head, 8);
-        std::memcpy(out + size - 8, &tail, 8);
-    } else if (size >= 4 && size < 8) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + size - 4, 4);
-        std::memcpy(out, &head, 4);
-        std::memcpy(out + size - 4, &tail, 4);
-    } else if (size < 4) {
-        for (std::size_t i = 0; i < size; ++i)
-            out[i] = from[i];
-    } else {
-        std::memcpy(out, from, size);
-    }
-    return out + size;
+text_out::text_out(byte_sink &sink, std::string_view line_end)
+    : sink_(sink), line_end_size_(line_end.size()) {
+    assert(line_end.size() <= MAX_LINE_END);
+    std::memcpy(line_end_, line_end.data(), line_end.size());
 }
 
-} // namespace
+char *text_out::put_value(char *out, std::size_t width, long long number) {
+    char digits[MAX_NUMBER_SIZE];
+    const char *end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return put_value(out, width, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
 
-void text_out::put_line(int tabs, const parsed_template &format, const format_arg *args) {
-    // Room for the longest line these arguments can give, so it is written straight in.
-    std::size_t most = MAX_TABS + format.size + line_end_.size();
-    for (std::size_t k = 0; k < format.count; ++k)
-        most += MAX_FIELD_WIDTH + (args[k].is_number ? 24 : args[k].text.size());
-    if (most > buffer_.size() - used_)
-        flush();
+char *text_out::make_room(std::size_t most) {
+    flush();
     if (failed_)
-        return;
+        return nullptr;
     if (most > buffer_.size())
         buffer_.resize(most);
-
-    char *out = buffer_.data() + used_;
-    assert(tabs >= 0 && static_cast<std::size_t>(tabs) <= MAX_TABS);
-    std::memcpy(out, TABS, MAX_TABS);
-    out += tabs;
-    for (std::size_t k = 0; k < format.count; ++k) {
-        const parsed_template::piece &piece = format.pieces[k];
-        out = put(out, format.text + piece.start, piece.size);
-        std::string_view text = args[k].text;
-        char digits[24];
-        if (piece.number)
-            text = std::string_view(
-                digits, std::to_chars(digits, digits + sizeof digits, args[k].number).ptr - digits);
-        if (piece.width > text.size()) {
-            std::memcpy(out, SPACES, MAX_FIELD_WIDTH);
-            out += piece.width - text.size();
-        }
-        out = put(out, text.data(), text.size());
-    }
-    const parsed_template::piece &tail = format.pieces[format.count];
-    out = put(out, format.text + tail.start, tail.size);
-    out = put(out, line_end_.data(), line_end_.size());
-    used_ = static_cast<std::size_t>(out - buffer_.data());
+    return buffer_.data();
 }
 
 bool text_out::flush() {

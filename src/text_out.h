@@ -1,12 +1,15 @@
 // Line printer for generated text: tabs as a count, a template checked at compile time.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // Where formatted bytes go. write() returns false on failure.
@@ -100,33 +103,49 @@ template <typename... Args> constexpr std::uint32_t arguments_shape() {
     return static_cast<std::uint32_t>(sizeof...(Args)) | numbers;
 }
 
-// A template taken apart at compile time, with its shape in its type.
-template <std::uint32_t SHAPE> struct line_template { const parsed_template &parsed; };
+// A line template, its text in its type (see FMT), so that the printer takes it apart when it
+// is compiled: each literal run becomes a copy of a size known then.
+template <typename Literal> struct line_template {};
 
-// Wraps a string literal as a line template: out.line(1, FMT("map_%s();"), name). It is taken
-// apart once, at compile time; one that is not a literal, or has an unknown conversion, does
-// not compile.
+// The parts of the template that `Literal` holds, worked out at compile time.
+template <typename Literal>
+inline constexpr parsed_template parsed_line = parse_template(Literal::text());
+
+// Wraps a string literal as a line template: out.line(1, FMT("map_%s();"), name). One that is
+// not a literal, or has an unknown conversion, does not compile.
 #define FMT(literal)                                                                               \
-    line_template<parse_template(literal).shape> {                                                 \
-        []() -> const parsed_template & {                                                          \
-            static constexpr parsed_template parsed = parse_template(literal);                     \
-            return parsed;                                                                         \
-        }()                                                                                        \
-    }
+    [] {                                                                                           \
+        struct fmt_literal {                                                                       \
+            static constexpr const char *text() { return literal; }                                \
+        };                                                                                         \
+        return line_template<fmt_literal>();                                                       \
+    }()
 
-// One argument of a line template: a string for "%s"/"%9s"/"%13s", a number for "%i".
-struct format_arg {
-    format_arg(std::string_view text) : text(text) {}
-    format_arg(const char *text) : text(text) {}
-    format_arg(const std::string &text) : text(text) {}
-    format_arg(long long number) : number(number), is_number(true) {}
-    format_arg(long number) : number(number), is_number(true) {}
-    format_arg(int number) : number(number), is_number(true) {}
-    format_arg(unsigned number) : number(number), is_number(true) {}
-    std::string_view text;
-    long long number = 0;
-    bool is_number = false;
-};
+// One argument of a line template as the printer takes it: text for "%s", a number for "%i".
+inline std::string_view line_argument(std::string_view text) {
+    return text;
+}
+inline long long line_argument(long long number) {
+    return number;
+}
+inline long long line_argument(long number) {
+    return number;
+}
+inline long long line_argument(int number) {
+    return number;
+}
+inline long long line_argument(unsigned number) {
+    return number;
+}
+
+// The most bytes that an argument gives.
+constexpr std::size_t MAX_NUMBER_SIZE = 20; // "-9223372036854775808"
+inline std::size_t most_bytes(std::string_view text) {
+    return text.size();
+}
+inline std::size_t most_bytes(long long) {
+    return MAX_NUMBER_SIZE;
+}
 
 // Buffers lines and hands them to a sink in large blocks. Every line is `tabs` tab characters,
 // the template with its conversions filled in order, and `line_end` ("\n", or "\r\n" in files
@@ -136,18 +155,19 @@ class text_out {
   public:
     // Bytes collected before they go to the sink in one block.
     static constexpr std::size_t BUFFER_SIZE = 256 * 1024;
+    static constexpr std::size_t MAX_TABS = 8;
+    static constexpr std::size_t MAX_LINE_END = 2;
 
-    explicit text_out(byte_sink &sink, std::string_view line_end = "\n")
-        : sink_(sink), line_end_(line_end) {}
+    explicit text_out(byte_sink &sink, std::string_view line_end = "\n");
     text_out(const text_out &) = delete;
     text_out &operator=(const text_out &) = delete;
 
-    template <std::uint32_t SHAPE, typename... Args>
-    void line(int tabs, line_template<SHAPE> format, const Args &...args) {
-        static_assert(SHAPE == arguments_shape<Args...>(),
+    template <typename Literal, typename... Args>
+    void line(int tabs, line_template<Literal>, const Args &...args) {
+        constexpr const parsed_template &format = parsed_line<Literal>;
+        static_assert(format.shape == arguments_shape<Args...>(),
                       "the template's conversions do not match its arguments");
-        const format_arg list[] = {format_arg(args)..., format_arg(std::string_view())};
-        put_line(tabs, format.parsed, list);
+        put_line<Literal>(tabs, std::index_sequence_for<Args...>(), line_argument(args)...);
     }
 
     // Passes buffered bytes to the sink; returns false if the sink has ever failed.
@@ -155,10 +175,55 @@ class text_out {
     bool failed() const { return failed_; }
 
   private:
-    void put_line(int tabs, const parsed_template &format, const format_arg *args);
+    // The room that a line of at most `most` bytes needs at the end of the buffer, flushing
+    // or growing it; null once the sink has failed.
+    char *room(std::size_t most) {
+        return most <= buffer_.size() - used_ ? buffer_.data() + used_ : make_room(most);
+    }
+    char *make_room(std::size_t most);
+
+    // Writes one line; every piece but the arguments has a size known at compile time.
+    template <typename Literal, std::size_t... K, typename... Values>
+    void put_line(int tabs, std::index_sequence<K...>, const Values &...values) {
+        constexpr const parsed_template &format = parsed_line<Literal>;
+        // The template's own size covers its literal runs; the widths cover the padding.
+        constexpr std::size_t fixed =
+            MAX_TABS + format.size + (std::size_t(0) + ... + format.pieces[K].width) + MAX_LINE_END;
+        char *out = room(fixed + (std::size_t(0) + ... + most_bytes(values)));
+        if (out == nullptr)
+            return;
+        assert(tabs >= 0 && static_cast<std::size_t>(tabs) <= MAX_TABS);
+        std::memset(out, '\t', static_cast<std::size_t>(tabs));
+        out += tabs;
+        ((out = put_literal<Literal, K>(out), out = put_value(out, format.pieces[K].width, values)),
+         ...);
+        out = put_literal<Literal, sizeof...(K)>(out);
+        std::memcpy(out, line_end_, MAX_LINE_END);
+        out += line_end_size_;
+        used_ = static_cast<std::size_t>(out - buffer_.data());
+    }
+
+    // The literal run before conversion K (the tail when K is the count): a copy of a constant
+    // size from a constant place, which compiles to a few moves.
+    template <typename Literal, std::size_t K> static char *put_literal(char *out) {
+        constexpr parsed_template::piece piece = parsed_line<Literal>.pieces[K];
+        std::memcpy(out, Literal::text() + piece.start, piece.size);
+        return out + piece.size;
+    }
+    static char *put_value(char *out, std::size_t width, std::string_view text) {
+        if (width > text.size()) {
+            std::memset(out, ' ', width - text.size());
+            out += width - text.size();
+        }
+        if (!text.empty()) // an empty view may hold no pointer, which memcpy must not get
+            std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    }
+    static char *put_value(char *out, std::size_t width, long long number);
 
     byte_sink &sink_;
-    std::string_view line_end_;
+    char line_end_[MAX_LINE_END] = {};
+    std::size_t line_end_size_;
     std::vector<char> buffer_ = std::vector<char>(BUFFER_SIZE);
     std::size_t used_ = 0;
     bool failed_ = false;

@@ -114,6 +114,8 @@ const std::vector<line_end_case> LINE_END_CASES = {
      {"a", "b", ""},
      {},
      2},
+    {"CR in the four dropped bytes", "m\rp_a\nmap_b\n", {"a", "b"}, {"a", "b"}, {1}, 0},
+    {"Ctrl-Z after the name", "map_a.qc\x1a\nmap_b\n", {"a"}, {"a", "b"}, {}, 1},
     {"254 characters, then CR LF",
      Y254 + "\r\nmap_z\n",
      {std::string(250, 'y'), "z"},
