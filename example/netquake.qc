@@ -9,10 +9,10 @@
 // the compiler cannot save a macro and restore it, so a mod's own macro of either name would be
 // lost. Such a mod lists the generated files directly, as the README says.
 #ifdef stuffcmd
-#error mapemit glue: stuffcmd is already a macro, which this glue would undefine: list the generated files directly
+#error mapemit glue: stuffcmd is already a macro; list the generated files directly
 #endif
 #ifdef sprint_qz
-#error mapemit glue: sprint_qz is already a macro, which this glue would undefine: list the generated files directly
+#error mapemit glue: sprint_qz is already a macro; list the generated files directly
 #endif
 
 // Sends a command to the console of msg_entity, the player the alias groups address.

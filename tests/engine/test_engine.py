@@ -151,7 +151,8 @@ def complaints(output, pattern):
 
 class ReadsTheConsole(unittest.TestCase):
     def test_complaints(self):
-        bind = "LHNET_OpenSocket_Connectionless: bind returned error: Cannot assign requested address"
+        bind = ("LHNET_OpenSocket_Connectionless: bind returned error: Cannot assign requested "
+                "address")
         for lines, kept in [
                 ([bind, "Server failed to open socket on address [0:0:0:0:0:0:0:1]:26000"], []),
                 ([bind, "Server failed to open socket on address 127.0.0.1:26000"], [0, 1]),

@@ -7,7 +7,8 @@ LF for Windows). Every package carries the glue and the example mod (the files o
 tracks), as they are in the checkout. Checks what each package holds, the version, and that
 mapemit.exe imports only system DLLs, so that it runs without any MinGW runtime beside it.
 Installs the Debian package with dpkg (as root), runs it from /usr/bin, finds its man page with
-man, checks its control fields and lintian, and removes it again. Checks SHA256SUMS against the packages.
+man, checks its control fields and lintian, and removes it again. Checks SHA256SUMS against the
+packages.
   python3 tests/package/test_packages.py --dist dist --example example --version 1.0.0
 """
 
