@@ -23,8 +23,8 @@ void() worldspawn =
 
 // In the player's console, each map's name becomes an alias for "cmd <name>". A long map list is
 // more than a client's message buffer takes at once, and the engine drops a player whose buffer
-// overflows: PlayerPostThink sends a group of aliases every tenth of a second, which the client's
-// connection carries off in time, and the listing after them.
+// overflows: PlayerPostThink sends a group of aliases every tenth of a second (about 2 KB for
+// 16 names of 58 characters), and the listing after them. A slow connection may need longer.
 void() ClientConnect =
 {
 	self.alias_group = 1;
