@@ -22,6 +22,10 @@ command_line parse_command_line(int argc, const char *const *argv) {
         result.what = request::check;
         if (argc > 2)
             result.list_path = argv[2];
+    } else if (std::strcmp(first, "--keep-unchanged") == 0) {
+        result.keep_unchanged = true;
+        if (argc > 2)
+            result.list_path = argv[2];
     } else
         result.list_path = first;
     // A mistyped option is no list; a list of that name, if there is one, still is.
@@ -35,6 +39,7 @@ command_line parse_command_line(int argc, const char *const *argv) {
 
 int print_help(std::FILE *stream) {
     std::fputs("usage: mapemit [LIST]\n"
+               "       mapemit --keep-unchanged [LIST]\n"
                "       mapemit --check [LIST]\n"
                "\n"
                "Reads LIST (default: maplist.txt; '-': standard input), one waypoint file\n"
@@ -50,6 +55,9 @@ int print_help(std::FILE *stream) {
                "and waypoint files in ../maps that the list does not name; and a Ctrl-Z,\n"
                "which ends the list on Windows but not elsewhere.\n"
                "\n"
+               "  --keep-unchanged\n"
+               "               leave alone each file whose text would not change (same time,\n"
+               "               same file), for editors and builds that watch file times\n"
                "  --check      write nothing; say which of the four files differ from what a\n"
                "               run would write, or are missing (for a mod's CI)\n"
                "  -h, --help   show this help and exit\n"

@@ -56,22 +56,22 @@ class compare_sink final : public byte_sink {
 
 bool check_file(const std::string &path, const emit_text &emit, file_state &state,
                 std::string &error, disk &files) {
-    // A directory or a named pipe is no generated file; opening a pipe could wait for ever.
+    // Opened as a run opens it, under the same rules for links, and never waiting: anything
+    // but a regular file cannot be checked.
+    std::string destination;
+    os_file file = NO_FILE;
     file_facts facts;
-    const std::string wrong = files.inspect(path, facts);
+    const std::string wrong =
+        files.open_output(path, open_purpose::compare, destination, file, facts);
     if (!wrong.empty()) {
+        if (file != NO_FILE)
+            files.close(file);
         error = path + ": " + wrong;
         return false;
     }
-    os_file file;
-    const int open_error = facts.exists ? files.open_for_reading(path, file) : ENOENT;
-    if (open_error == ENOENT) {
+    if (file == NO_FILE) {
         state = file_state::missing;
         return true;
-    }
-    if (open_error != 0) {
-        error = path + ": " + std::strerror(open_error);
-        return false;
     }
     compare_sink sink(files, file);
     text_out out(sink, FILE_LINE_END);

@@ -76,21 +76,25 @@ class output_lock {
 };
 
 // Generates the four files from the list; returns the exit status.
-int run(const std::string &list_path) {
+int run(const std::string &list_path, bool keep_unchanged) {
     std::string error;
     map_table table;
     if (!read_and_check(list_path, table, error))
         return fail(error);
 
     const output_lock lock;
-    file_replacement files;
+    file_replacement files(system_disk(), keep_unchanged);
     for (const output_file &file : OUTPUT_FILES) {
         // The progress listing comes once the header is written, before the loader source.
         if (file.emit == emit_loader &&
             !print([&](text_out &console) { emit_progress(table, console); }, error))
             return fail(error);
-        if (!files.write(
-                file.path, [&](text_out &out) { file.emit(table, out); }, error))
+        const bool written = files.write(
+            file.path, [&](text_out &out) { file.emit(table, out); }, error);
+        for (const std::string &warning : files.warnings())
+            std::fprintf(stderr, "%s\n", warning.c_str());
+        files.clear_warnings();
+        if (!written)
             return fail(error);
     }
     if (!files.commit(error))
@@ -150,7 +154,7 @@ int perform(const command_line &command) {
     try {
         if (command.what == request::check)
             return check(command.list_path);
-        return run(command.list_path);
+        return run(command.list_path, command.keep_unchanged);
     } catch (const std::bad_alloc &) {
         // Unwinding out of run() has removed any temporary files by now.
         fail("out of memory");

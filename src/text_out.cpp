@@ -1,10 +1,10 @@
 // Line printer for generated text: template expansion, buffering and sticky failure.
 #include "text_out.h"
 
-#include <cassert>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -68,6 +68,8 @@ char *put(char *out, const char *from, std::size_t size) {
 } // namespace
 
 void text_out::put_line(int tabs, const parsed_template &format, const format_arg *args) {
+    if (tabs < 0 || static_cast<std::size_t>(tabs) > MAX_TABS)
+        throw std::invalid_argument("a line's tab count is outside 0 to 8");
     // Room for the longest line these arguments can give, so it is written straight in.
     std::size_t most = MAX_TABS + format.size + line_end_.size();
     for (std::size_t k = 0; k < format.count; ++k)
@@ -80,7 +82,6 @@ void text_out::put_line(int tabs, const parsed_template &format, const format_ar
         buffer_.resize(most);
 
     char *out = buffer_.data() + used_;
-    assert(tabs >= 0 && static_cast<std::size_t>(tabs) <= MAX_TABS);
     std::memcpy(out, TABS, MAX_TABS);
     out += tabs;
     for (std::size_t k = 0; k < format.count; ++k) {

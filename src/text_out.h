@@ -128,7 +128,8 @@ struct format_arg {
     bool is_number = false;
 };
 
-// Buffers lines and hands them to a sink in large blocks. Every line is `tabs` tab characters,
+// Buffers lines and hands them to a sink in large blocks. Every line is `tabs` tab characters
+// (0 to 8; any other count throws std::invalid_argument, as it is the emitter's mistake),
 // the template with its conversions filled in order, and `line_end` ("\n", or "\r\n" in files
 // on Windows). A template whose conversions do not match its arguments does not compile. Once
 // the sink fails, further output is dropped (sticky failure).

@@ -132,7 +132,8 @@ TEST_F(FileReplacement, UncommittedSetRemovesItsTemporaries) {
     EXPECT_TRUE(listing().empty());
 }
 
-// A disk whose n-th rename, or n-th write, fails (counting from 1; 0: none fails).
+// A disk whose n-th rename, or n-th write, fails (counting from 1; 0: none fails), and which
+// may refuse hard links, as FAT does.
 class failing_disk : public disk {
   public:
     int rename(const std::string &from, const std::string &to) override {
@@ -141,7 +142,11 @@ class failing_disk : public disk {
     int write(os_file file, const char *data, std::size_t size) override {
         return ++writes == fail_write ? ENOSPC : disk::write(file, data, size);
     }
+    int link(const std::string &from, const std::string &to) override {
+        return refuse_links ? EPERM : disk::link(from, to);
+    }
     int renames = 0, writes = 0, fail_rename = 0, fail_write = 0;
+    bool refuse_links = false;
 };
 
 TEST_F(FileReplacement, AnyFailedStepOfACommitLeavesEveryOldFile) {
@@ -156,44 +161,52 @@ TEST_F(FileReplacement, AnyFailedStepOfACommitLeavesEveryOldFile) {
         fs::create_hard_link(at("four"), at("four-link"));
         return fs::hard_link_count(at("four")) > 1;
     };
-    // The renames and writes of a commit that succeeds: two renames for each renamed file
-    // (the old one aside, the new one in), one write for the file written in place.
-    const bool linked = fill();
-    failing_disk counting;
-    {
-        file_replacement files(counting);
-        std::string error;
-        for (const std::string &name : names)
-            ASSERT_TRUE(files.write(at(name.c_str()), lines("new", name), error)) << error;
-        counting.renames = counting.writes = 0;
-        ASSERT_TRUE(files.commit(error)) << error;
-    }
-    ASSERT_EQ(counting.renames, linked ? 6 : 8);
-    ASSERT_EQ(counting.writes, linked ? 1 : 0);
-    if (linked) {
-        EXPECT_EQ(slurp(at("four-link")), std::string("new") + EOL + "\tfour" + EOL);
-    }
+    for (const bool refuse_links : {false, true}) {
+        SCOPED_TRACE(refuse_links ? "hard links refused" : "hard links");
+        // The renames and writes of a commit that succeeds: for each renamed file one rename
+        // (the new file over the old one, kept by a hard link) or two (the old one aside, the
+        // new one in); one write for the file written in place.
+        const bool linked = fill();
+        failing_disk counting;
+        counting.refuse_links = refuse_links;
+        {
+            file_replacement files(counting);
+            std::string error;
+            for (const std::string &name : names)
+                ASSERT_TRUE(files.write(at(name.c_str()), lines("new", name), error)) << error;
+            counting.renames = counting.writes = 0;
+            ASSERT_TRUE(files.commit(error)) << error;
+        }
+        const int renamed = linked ? 3 : 4;
+        ASSERT_EQ(counting.renames, refuse_links ? 2 * renamed : renamed);
+        ASSERT_EQ(counting.writes, linked ? 1 : 0);
+        if (linked) {
+            EXPECT_EQ(slurp(at("four-link")), std::string("new") + EOL + "\tfour" + EOL);
+        }
 
-    for (int step = 1; step <= counting.renames + counting.writes; ++step) {
-        SCOPED_TRACE(step);
-        fill();
-        failing_disk disk;
-        file_replacement files(disk);
-        std::string error;
-        for (const std::string &name : names)
-            ASSERT_TRUE(files.write(at(name.c_str()), lines("new", name), error)) << error;
-        disk.renames = disk.writes = 0;
-        (step <= counting.renames ? disk.fail_rename : disk.fail_write) =
-            step <= counting.renames ? step : step - counting.renames;
-        EXPECT_FALSE(files.commit(error));
-        EXPECT_NE(
-            error.find(step <= counting.renames ? "Input/output error" : "No space left on device"),
-            std::string::npos)
-            << error;
-        for (const std::string &name : names)
-            EXPECT_EQ(slurp(at(name.c_str())), "old " + name + "\n") << name;
-        EXPECT_EQ(slurp(at("four-link")), "old four\n");
-        EXPECT_EQ(listing(), (std::set<std::string>{"one", "two", "three", "four", "four-link"}));
+        for (int step = 1; step <= counting.renames + counting.writes; ++step) {
+            SCOPED_TRACE(step);
+            fill();
+            failing_disk disk;
+            disk.refuse_links = refuse_links;
+            file_replacement files(disk);
+            std::string error;
+            for (const std::string &name : names)
+                ASSERT_TRUE(files.write(at(name.c_str()), lines("new", name), error)) << error;
+            disk.renames = disk.writes = 0;
+            (step <= counting.renames ? disk.fail_rename : disk.fail_write) =
+                step <= counting.renames ? step : step - counting.renames;
+            EXPECT_FALSE(files.commit(error));
+            EXPECT_NE(error.find(step <= counting.renames ? "Input/output error"
+                                                          : "No space left on device"),
+                      std::string::npos)
+                << error;
+            for (const std::string &name : names)
+                EXPECT_EQ(slurp(at(name.c_str())), "old " + name + "\n") << name;
+            EXPECT_EQ(slurp(at("four-link")), "old four\n");
+            EXPECT_EQ(listing(),
+                      (std::set<std::string>{"one", "two", "three", "four", "four-link"}));
+        }
     }
 }
 
