@@ -619,6 +619,9 @@ class Replacement(unittest.TestCase):
              (0, NOGROUP), 0o664, (0, NOGROUP), None),
             ("own file in a group it is not in", 0o755, (NOBODY, NOGROUP), 0o664,
              (NOBODY, 0), None),
+            # Written in place (another owner), and its old text could not be kept.
+            ("another user's file it may write but not read", 0o777, (0, 0), 0o622, (0, 0),
+             r"\.\./maps\.h: may be written but not read, so its old text could not be kept"),
         ]
         for what, dir_mode, dir_owner, file_mode, file_owner, failure in cases:
             with self.subTest(what):
@@ -633,6 +636,38 @@ class Replacement(unittest.TestCase):
                                      (file_mode, file_owner[0], file_owner[1]), name)
                 os.chown(self.work, 0, 0)
                 os.chmod(self.work, 0o755)
+
+    @unittest.skipUnless(ROOT and shutil.which("setcap"), "needs root and setcap")
+    def test_set_id_bits_and_capabilities_after_an_in_place_write(self):
+        cases = [
+            # (what, user, file owner, mode, capability, failure)
+            ("own set-user-ID and set-group-ID file", AS_NOBODY, (NOBODY, NOGROUP), 0o6755,
+             None, None),
+            ("another user's set-group-ID file", AS_NOBODY, (0, NOGROUP), 0o2775, None,
+             r"\.\./maps\.h: writing it in place would clear its set-user-ID or set-group-ID "
+             r"bit, which only its owner may set again$"),
+            ("file capabilities, as root", (), (0, 0), 0o755, "cap_net_raw+ep", None),
+            ("file capabilities, as its owner", AS_NOBODY, (NOBODY, NOGROUP), 0o755,
+             "cap_net_raw+ep", r"\.\./maps\.h: writing it in place would clear its file "
+             r"capabilities, which only a privileged process may set again$"),
+        ]
+        os.chmod(self.work, 0o777)
+        for what, user, owner, mode, capability, failure in cases:
+            with self.subTest(what):
+                self.make_old(0o664, owner=owner)  # the others, too, written in place
+                path = os.path.join(self.work, "maps.h")
+                os.chmod(path, mode)
+                if capability:
+                    subprocess.run(["setcap", capability, path], check=True)
+                link = os.path.join(self.root, "maps.h.link")
+                if os.path.exists(link):
+                    os.remove(link)
+                os.link(path, link)  # written in place
+                self.assert_result(self.run_tool(user=user), failure)
+                self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), mode)
+                if capability:
+                    shown = subprocess.run(["getcap", path], capture_output=True, text=True)
+                    self.assertIn("cap_net_raw", shown.stdout)
 
     # --- faults
 
