@@ -260,8 +260,9 @@ int file_replacement::write_text(pending_file &file, const emit_text &emit, bool
     emit(out);
     out.flush();
     int error = sink.finish(unchanged);
+    const os_file stream = sink.release();
     if (error == 0 && !unchanged && !file.in_place) {
-        error = disk_.give_facts(sink.release(), file.file, file.old);
+        error = disk_.give_facts(stream, file.file, file.old);
         // A file that cannot be given what the old one has: the old file is written instead.
         if (error != 0 && file.old.exists) {
             file.in_place = true;
@@ -271,7 +272,6 @@ int file_replacement::write_text(pending_file &file, const emit_text &emit, bool
     }
     // Closed on every way out, so that the file can be renamed or removed (Windows renames
     // and removes no open file).
-    const os_file stream = sink.release();
     const int close_error = stream == NO_FILE ? 0 : disk_.close(stream);
     return error != 0 ? error : close_error;
 }
