@@ -9,6 +9,11 @@ from the same state. It prints medians, the median of the per-pair ratios and ma
 resident memory, and checks that the output hashes match bench/expected.sha256. Then it times
 `mapemit --check` on the current files, which must exit 0, with its own peak memory.
 
+A second table times, against the same floor, a rerun on the same list and a run after the
+list changed (one name added in the middle, starting from the files of the first list), each
+with and without --keep-unchanged (whose files must be the same), and a run where every output
+has a second hard link and is written in place; with the peak memory of all of them.
+
   python3 bench/run.py --mapemit build/mapemit                 # 800, 100k and 1M names
   python3 bench/run.py --mapemit build/mapemit --sizes 100000 --pairs 3
   python3 bench/run.py --mapemit build/mapemit --record        # rewrite expected.sha256
@@ -73,6 +78,54 @@ def digest(work):
     return result
 
 
+def scenarios(mapemit, maps, work, refs, pairs):
+    """Times the reruns, changed lists and in-place runs; returns their median seconds in
+    order, and the peak memory of them all."""
+    with open(os.path.join(maps, "maplist.txt")) as f:
+        lines = f.readlines()
+    lines.insert(len(lines) // 2, "map_zz_added_in_the_middle.qc\n")
+    with open(os.path.join(maps, "changed.txt"), "w", newline="\n") as f:
+        f.write("".join(lines))
+
+    def restore():
+        for name in OUTPUTS:
+            shutil.copy(os.path.join(refs, "ref_" + name), os.path.join(work, name))
+
+    cases = [(["maplist.txt"], False), (["--keep-unchanged", "maplist.txt"], False),
+             (["changed.txt"], True), (["--keep-unchanged", "changed.txt"], True)]
+    medians, peak, changed = [], 0.0, []
+    for arguments, from_first in cases:
+        times = []
+        for _ in range(pairs):
+            restore()
+            os.sync()
+            seconds, rss, status = timed([mapemit] + arguments, maps)
+            if status != 0:
+                sys.exit("mapemit %s failed with status %d" % (" ".join(arguments), status))
+            times.append(seconds)
+            peak = max(peak, rss)
+        medians.append(statistics.median(times))
+        if from_first:
+            changed.append(digest(work))
+    if changed[0] != changed[1]:
+        sys.exit("--keep-unchanged wrote other files than a plain run")
+    restore()
+    for name in OUTPUTS:
+        os.link(os.path.join(work, name), os.path.join(work, "linked_" + name))
+    times = []
+    for _ in range(pairs):
+        os.sync()
+        seconds, rss, status = timed([mapemit, "changed.txt"], maps)
+        if status != 0:
+            sys.exit("mapemit in place failed with status %d" % status)
+        times.append(seconds)
+        peak = max(peak, rss)
+    medians.append(statistics.median(times))
+    for name in OUTPUTS:
+        os.remove(os.path.join(work, "linked_" + name))
+    return medians, peak
+
+
 def load_expected():
     expected = {}
     if os.path.exists(EXPECTED):
@@ -96,7 +149,7 @@ def main():
     failures = 0
     root = tempfile.mkdtemp(prefix="mapemit_bench_")
     try:
-        rows = []
+        rows, more_rows = [], []
         for n in [int(s) for s in args.sizes.split(",")]:
             work = os.path.join(root, str(n), "work")
             # The list sits where there is no waypoint directory (../maps): one warning, where
@@ -151,6 +204,8 @@ def main():
             rows.append((n, statistics.median(ours), statistics.median(cats),
                          statistics.median(ratios), min(ratios), max(ratios), peak,
                          statistics.median(checks), check_peak))
+            medians, other_peak = scenarios(mapemit, maps, work, floor_dir, args.pairs)
+            more_rows.append((n, statistics.median(cats), medians, other_peak))
             shutil.rmtree(os.path.join(root, str(n)))
 
         other = "baseline" if args.baseline else "floor"
@@ -160,6 +215,14 @@ def main():
         for n, ours, cats, ratio, low, high, peak, check, check_peak in rows:
             print("| %d | %.3f | %.3f | %.2f | %.2f | %.2f | %.1f | %.3f | %.1f |"
                   % (n, ours, cats, ratio, low, high, peak, check, check_peak))
+        print()
+        print("| names | rerun (s) | rerun, --keep-unchanged (s) | list changed (s) "
+              "| list changed, --keep-unchanged (s) | in place (s) | most / %s | peak RSS (MiB) |"
+              % other)
+        print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
+        for n, cats, medians, other_peak in more_rows:
+            print("| %d | %s | %.2f | %.1f |" % (n, " | ".join("%.3f" % m for m in medians),
+                                                 max(medians) / cats, other_peak))
         by_n = {row[0]: row[1] for row in rows}
         if 100000 in by_n and 1000000 in by_n:
             print("1M / 100k time: %.1fx (10x is linear, 12x is n log n)"

@@ -87,20 +87,17 @@ int copy(disk &files, os_file from, os_file to, std::uint64_t limit = UINT64_MAX
     return 0;
 }
 
-// Writes the whole of the file `path` into `to` from its start, cutting what was there.
-int copy_file_into(disk &files, const std::string &path, os_file to) {
-    os_file from = NO_FILE;
-    int error = files.open_for_reading(path, from);
+// Writes the whole of the open file `from` into `to` from its start, cutting what was there.
+// Both are handles kept from their creation: a name in a directory that others may write could
+// lead elsewhere by now.
+int copy_file_into(disk &files, os_file from, os_file to) {
+    int error = files.rewind(from);
     if (error == 0)
         error = files.rewind(to);
     if (error == 0)
         error = files.cut(to);
     if (error == 0)
         error = copy(files, from, to);
-    if (from != NO_FILE) {
-        const int close_error = files.close(from);
-        error = error != 0 ? error : close_error;
-    }
     return error;
 }
 
@@ -187,12 +184,14 @@ file_replacement::~file_replacement() {
 
 void file_replacement::discard() {
     for (pending_file &file : pending_) {
+        // Closed first: Windows removes no open file.
+        for (const os_file handle : {file.file, file.text_file, file.backup_file})
+            if (handle != NO_FILE)
+                disk_.close(handle);
         if (!file.temporary.empty())
             disk_.remove(file.temporary);
         if (!file.backup.empty() && !file.keep_backup)
             disk_.remove(file.backup);
-        if (file.file != NO_FILE)
-            disk_.close(file.file);
     }
     pending_.clear();
     forget_leftovers();
@@ -270,8 +269,12 @@ int file_replacement::write_text(pending_file &file, const emit_text &emit, bool
             error = refused.empty() ? 0 : EPERM;
         }
     }
-    // Closed on every way out, so that the file can be renamed or removed (Windows renames
-    // and removes no open file).
+    // An in-place file's text is copied from this handle at commit. Others are closed, so that
+    // they can be renamed (Windows renames no open file).
+    if (error == 0 && file.in_place && stream != NO_FILE) {
+        file.text_file = stream;
+        return 0;
+    }
     const int close_error = stream == NO_FILE ? 0 : disk_.close(stream);
     return error != 0 ? error : close_error;
 }
@@ -284,13 +287,11 @@ int file_replacement::back_up(pending_file &file) {
         error = create_beside(file, BACKUP_ENDING, true, false, file.backup, stream);
     if (error != 0)
         return error;
+    file.backup_file = stream; // kept open to be copied back from, as is the text
     error = disk_.rewind(file.file);
     if (error == 0)
         error = copy(disk_, file.file, stream);
-    if (error == 0)
-        error = disk_.sync(stream);
-    const int close_error = disk_.close(stream);
-    return error != 0 ? error : close_error;
+    return error == 0 ? disk_.sync(stream) : error;
 }
 
 bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
@@ -339,7 +340,7 @@ bool file_replacement::replace(pending_file &file, std::string &error) {
         return true; // unchanged
     if (file.in_place) {
         file.written = true;
-        int write_error = copy_file_into(disk_, file.temporary, file.file);
+        int write_error = copy_file_into(disk_, file.text_file, file.file);
         if (write_error == 0)
             write_error = disk_.restore_facts(file.file, file.old);
         if (write_error != 0)
@@ -384,7 +385,7 @@ std::string file_replacement::put_back(pending_file &file) {
             return "";
         if (!file.old.regular)
             return ""; // a device: nothing to give back
-        if (copy_file_into(disk_, file.backup, file.file) == 0 &&
+        if (copy_file_into(disk_, file.backup_file, file.file) == 0 &&
             disk_.restore_facts(file.file, file.old) == 0)
             return "";
         file.keep_backup = true;

@@ -63,18 +63,20 @@ class file_replacement {
 
   private:
     struct pending_file {
-        std::string target;       // as given, for messages
-        std::string destination;  // what is replaced: the target, or the file it links to
-        os_file file = NO_FILE;   // the destination, opened once
-        file_facts old;           // what it was when opened
-        std::string temporary;    // the new text; empty when the file stays as it is
-        bool in_place = false;    // written through `file` at commit
-        std::string backup;       // in place: a copy of the old text
-        bool keep_backup = false; // it holds the only copy of the old text
-        std::string aside;        // while committing: a second name of the old file
-        bool moved_aside = false; // the old file lost its name to `aside` (no hard links)
-        bool moved_in = false;    // while committing: the new file has the destination's name
-        bool written = false;     // while committing, in place: the file was (partly) written
+        std::string target;            // as given, for messages
+        std::string destination;       // what is replaced: the target, or the file it links to
+        os_file file = NO_FILE;        // the destination, opened once
+        file_facts old;                // what it was when opened
+        std::string temporary;         // the new text; empty when the file stays as it is
+        os_file text_file = NO_FILE;   // in place: the temporary file, open
+        bool in_place = false;         // written through `file` at commit
+        std::string backup;            // in place: a copy of the old text
+        os_file backup_file = NO_FILE; // the backup, open
+        bool keep_backup = false;      // it holds the only copy of the old text
+        std::string aside;             // while committing: a second name of the old file
+        bool moved_aside = false;      // the old file lost its name to `aside` (no hard links)
+        bool moved_in = false;         // while committing: the new file has the destination's name
+        bool written = false;          // while committing, in place: the file was (partly) written
     };
     // Creates a temporary file for `file` beside its destination, or in the temporary
     // directory when `elsewhere`; returns 0 or an errno value.

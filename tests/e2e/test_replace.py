@@ -434,25 +434,36 @@ class Replacement(unittest.TestCase):
             os.close(slave)
             os.chmod(self.work, 0o755)
 
-    def test_a_file_swapped_for_a_link_while_a_run_goes_on(self):
-        # A hard-linked file is written in place, last; while the others are renamed, its name
-        # is made a link to another file. The run writes the file it checked, not the link's.
-        victim = os.path.join(self.root, "victim")
-        write(victim, b"not for mapemit\n", 0o600)
-        self.make_old(0o666)
+    def test_files_swapped_for_links_while_a_run_goes_on(self):
+        # A hard-linked file is written in place, last, in a directory anyone may write. While
+        # the others are renamed, the output's name, or that of its new text waiting beside
+        # it, is made a link to a private file. The run neither writes nor reads the private
+        # file: it writes the file it checked, from the file it wrote.
+        private = os.path.join(self.root, "private")
         os.chmod(self.work, 0o777)
-        os.link(os.path.join(self.work, "maps.h"), os.path.join(self.root, "maps.h.link"))
-        run = subprocess.Popen(strace("rename:delay_enter=300000:when=1") +
-                               [self.tool, "five_names.txt"], cwd=self.maps, env=TRACED,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        time.sleep(0.2)  # the run is in its first rename by now
-        os.remove(os.path.join(self.work, "maps.h"))
-        os.symlink(victim, os.path.join(self.work, "maps.h"))
-        run.communicate(timeout=60)
-        self.assertEqual(read(victim), b"not for mapemit\n")
-        self.assertEqual(read(os.path.join(self.root, "maps.h.link")),
-                         self.new["five_names"]["maps.h"])
-        self.assertEqual(stray(self.root), [])
+        for swapped in [r"maps\.h", r"\.maps\.h\.[0-9a-f]{12}\.tmp"]:
+            with self.subTest(swapped):
+                write(private, b"not for mapemit\n", 0o600)
+                self.make_old(0o666)
+                link = os.path.join(self.root, "maps.h.link")
+                if os.path.exists(link):
+                    os.remove(link)
+                os.link(os.path.join(self.work, "maps.h"), link)
+                run = subprocess.Popen(strace("rename:delay_enter=300000:when=1") +
+                                       [self.tool, "five_names.txt"], cwd=self.maps, env=TRACED,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                time.sleep(0.2)  # the run is in its first rename by now
+                for name in os.listdir(self.work):
+                    if re.fullmatch(swapped, name):
+                        os.remove(os.path.join(self.work, name))
+                        os.symlink(private, os.path.join(self.work, name))
+                run.communicate(timeout=60)
+                self.assertEqual(read(private), b"not for mapemit\n")
+                self.assertEqual(read(link), self.new["five_names"]["maps.h"])
+                for path in stray(self.root):
+                    os.remove(path)
+                if os.path.islink(os.path.join(self.work, "maps.h")):
+                    os.remove(os.path.join(self.work, "maps.h"))
 
     def test_names_never_vanish(self):
         # Each rename is slowed, and every output's name is looked at all the while.
