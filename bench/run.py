@@ -217,12 +217,13 @@ def main():
                   % (n, ours, cats, ratio, low, high, peak, check, check_peak))
         print()
         print("| names | rerun (s) | rerun, --keep-unchanged (s) | list changed (s) "
-              "| list changed, --keep-unchanged (s) | in place (s) | most / %s | peak RSS (MiB) |"
-              % other)
-        print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
+              "| list changed, --keep-unchanged (s) | most / %s | in place (s) | in place / %s "
+              "| peak RSS (MiB) |" % (other, other))
+        print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
         for n, cats, medians, other_peak in more_rows:
-            print("| %d | %s | %.2f | %.1f |" % (n, " | ".join("%.3f" % m for m in medians),
-                                                 max(medians) / cats, other_peak))
+            print("| %d | %s | %.2f | %.3f | %.2f | %.1f |"
+                  % (n, " | ".join("%.3f" % m for m in medians[:4]), max(medians[:4]) / cats,
+                     medians[4], medians[4] / cats, other_peak))
         by_n = {row[0]: row[1] for row in rows}
         if 100000 in by_n and 1000000 in by_n:
             print("1M / 100k time: %.1fx (10x is linear, 12x is n log n)"

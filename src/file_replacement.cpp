@@ -70,7 +70,7 @@ const char *const BACKUP_ENDING = ".backup";
 // Copies from `from`, at its position, to `to` until the end, or `limit` bytes. No allocation:
 // it runs while files are replaced.
 int copy(disk &files, os_file from, os_file to, std::uint64_t limit = UINT64_MAX) {
-    static char block[64 * 1024];
+    static char block[256 * 1024];
     while (limit > 0) {
         std::size_t got = 0;
         const std::size_t want =

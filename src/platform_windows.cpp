@@ -149,6 +149,20 @@ bool is_link(const std::string &path) {
     return link;
 }
 
+// True when the file has named data streams besides its text: a new file renamed over it would
+// not have them.
+bool has_streams(const std::string &path) {
+    WIN32_FIND_STREAM_DATA stream;
+    const HANDLE find = FindFirstStreamW(wide(path).c_str(), FindStreamInfoStandard, &stream, 0);
+    if (find == INVALID_HANDLE_VALUE)
+        return false;
+    int count = 1;
+    while (FindNextStreamW(find, &stream))
+        ++count;
+    FindClose(find);
+    return count > 1;
+}
+
 bool identity(HANDLE handle, BY_HANDLE_FILE_INFORMATION &info) {
     return GetFileInformationByHandle(handle, &info) != 0;
 }
@@ -214,7 +228,7 @@ std::string disk::open_output(const std::string &target, open_purpose purpose,
     facts.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     facts.device = info.dwVolumeSerialNumber;
     facts.inode = index_of(info);
-    facts.in_place = info.nNumberOfLinks > 1;
+    facts.in_place = info.nNumberOfLinks > 1 || has_streams(destination);
     return "";
 }
 

@@ -384,6 +384,19 @@ class Replacement(unittest.TestCase):
                     server.close()
                 os.remove(path)
 
+    @unittest.skipUnless(ROOT and shutil.which("chattr"), "needs root and chattr")
+    def test_immutable_and_append_only_outputs_are_refused(self):
+        for flag in ["+i", "+a"]:
+            with self.subTest(flag):
+                self.make_old()
+                path = os.path.join(self.work, "wp_list.qc")
+                if subprocess.run(["chattr", flag, path], capture_output=True).returncode != 0:
+                    self.skipTest("the file system has no such flags")
+                try:
+                    self.assert_result(self.run_tool(), r"\.\./wp_list\.qc: Operation not permitted$")
+                finally:
+                    subprocess.run(["chattr", "-" + flag[1], path], check=True)
+
     def test_two_outputs_that_are_one_file_are_refused(self):
         for how in ["symbolic link", "hard link"]:
             with self.subTest(how):
