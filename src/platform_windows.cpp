@@ -295,6 +295,15 @@ int disk::sync(os_file file) {
 }
 
 int disk::link(const std::string &from, const std::string &to) {
+    // A file that another program holds open without sharing its deletion can be neither
+    // renamed over nor have a name removed: then no second name is made, as it could not be
+    // removed again.
+    const HANDLE probe =
+        CreateFileA(from.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return errno_of(GetLastError());
+    CloseHandle(probe);
     return CreateHardLinkA(to.c_str(), from.c_str(), nullptr) ? 0 : errno_of(GetLastError());
 }
 

@@ -242,7 +242,7 @@ class Generation(Scratch):
                 self.assertEqual(self.run_tool().returncode, 0)
                 self.assertEqual(os.readlink(os.path.join(self.work, "maps.h")), to)
                 self.assertEqual(read(os.path.join(shared, "maps.h")),
-                                 golden("five_names", "maps.h"))
+                                 native(golden("five_names", "maps.h")))
                 self.assertEqual(tree(shared), {"maps.h"})
                 os.remove(os.path.join(self.work, "maps.h"))
 
