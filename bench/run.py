@@ -78,9 +78,10 @@ def digest(work):
     return result
 
 
-def scenarios(mapemit, maps, work, refs, pairs):
-    """Times the reruns, changed lists and in-place runs; returns their median seconds in
-    order, and the peak memory of them all."""
+def scenarios(mapemit, maps, work, refs, pairs, floor, floor_cwd):
+    """Times the reruns, changed lists and in-place runs, each paired with the floor from the
+    same start; returns their median seconds and median ratios in order, and the peak memory
+    of them all."""
     with open(os.path.join(maps, "maplist.txt")) as f:
         lines = f.readlines()
     lines.insert(len(lines) // 2, "map_zz_added_in_the_middle.qc\n")
@@ -93,37 +94,37 @@ def scenarios(mapemit, maps, work, refs, pairs):
 
     cases = [(["maplist.txt"], False), (["--keep-unchanged", "maplist.txt"], False),
              (["changed.txt"], True), (["--keep-unchanged", "changed.txt"], True)]
-    medians, peak, changed = [], 0.0, []
-    for arguments, from_first in cases:
-        times = []
+    def link():
+        for name in OUTPUTS:
+            if not os.path.exists(os.path.join(work, "linked_" + name)):
+                os.link(os.path.join(work, name), os.path.join(work, "linked_" + name))
+
+    cases.append((["changed.txt"], False))  # every output written in place
+    results, peak, changed = [], 0.0, []
+    for number, (arguments, from_first) in enumerate(cases):
+        times, ratios = [], []
         for _ in range(pairs):
             restore()
+            if number == len(cases) - 1:
+                link()
             os.sync()
             seconds, rss, status = timed([mapemit] + arguments, maps)
             if status != 0:
                 sys.exit("mapemit %s failed with status %d" % (" ".join(arguments), status))
+            restore()
+            os.sync()
+            floor_seconds, _, _ = timed(floor, floor_cwd)
             times.append(seconds)
+            ratios.append(seconds / floor_seconds)
             peak = max(peak, rss)
-        medians.append(statistics.median(times))
+        results.append((statistics.median(times), statistics.median(ratios)))
         if from_first:
             changed.append(digest(work))
     if changed[0] != changed[1]:
         sys.exit("--keep-unchanged wrote other files than a plain run")
-    restore()
-    for name in OUTPUTS:
-        os.link(os.path.join(work, name), os.path.join(work, "linked_" + name))
-    times = []
-    for _ in range(pairs):
-        os.sync()
-        seconds, rss, status = timed([mapemit, "changed.txt"], maps)
-        if status != 0:
-            sys.exit("mapemit in place failed with status %d" % status)
-        times.append(seconds)
-        peak = max(peak, rss)
-    medians.append(statistics.median(times))
     for name in OUTPUTS:
         os.remove(os.path.join(work, "linked_" + name))
-    return medians, peak
+    return results, peak
 
 
 def load_expected():
@@ -204,8 +205,9 @@ def main():
             rows.append((n, statistics.median(ours), statistics.median(cats),
                          statistics.median(ratios), min(ratios), max(ratios), peak,
                          statistics.median(checks), check_peak))
-            medians, other_peak = scenarios(mapemit, maps, work, floor_dir, args.pairs)
-            more_rows.append((n, statistics.median(cats), medians, other_peak))
+            results, other_peak = scenarios(mapemit, maps, work, floor_dir, args.pairs, floor,
+                                            floor_cwd)
+            more_rows.append((n, results, other_peak))
             shutil.rmtree(os.path.join(root, str(n)))
 
         other = "baseline" if args.baseline else "floor"
@@ -216,14 +218,13 @@ def main():
             print("| %d | %.3f | %.3f | %.2f | %.2f | %.2f | %.1f | %.3f | %.1f |"
                   % (n, ours, cats, ratio, low, high, peak, check, check_peak))
         print()
-        print("| names | rerun (s) | rerun, --keep-unchanged (s) | list changed (s) "
-              "| list changed, --keep-unchanged (s) | most / %s | in place (s) | in place / %s "
-              "| peak RSS (MiB) |" % (other, other))
-        print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
-        for n, cats, medians, other_peak in more_rows:
-            print("| %d | %s | %.2f | %.3f | %.2f | %.1f |"
-                  % (n, " | ".join("%.3f" % m for m in medians[:4]), max(medians[:4]) / cats,
-                     medians[4], medians[4] / cats, other_peak))
+        print("Seconds, and the median ratio to the %s from the same start:" % other)
+        print("| names | rerun | rerun, --keep-unchanged | list changed "
+              "| list changed, --keep-unchanged | in place | peak RSS (MiB) |")
+        print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
+        for n, results, other_peak in more_rows:
+            print("| %d | %s | %.1f |" % (n, " | ".join("%.3f (%.2f)" % r for r in results),
+                                          other_peak))
         by_n = {row[0]: row[1] for row in rows}
         if 100000 in by_n and 1000000 in by_n:
             print("1M / 100k time: %.1fx (10x is linear, 12x is n log n)"
