@@ -54,7 +54,9 @@ def golden(case, name):
     return read(os.path.join(ARGS.golden, case, name))
 
 
-TRACED = dict(ASAN_OPTIONS="detect_leaks=0")
+def traced():
+    """The environment for a run under strace."""
+    return dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
 
 
 def stray(root):
@@ -67,7 +69,7 @@ def stray(root):
 
 
 def strace(*injections):
-    """A wrapper that forces faults or delays (run it with TRACED: a sanitized build's leak
+    """A wrapper that forces faults or delays (run it with traced(): a sanitized build's leak
     check cannot run under a tracer)."""
     wrapper = ["strace", "-f", "-o", os.devnull]
     for injection in injections:
@@ -463,7 +465,7 @@ class Replacement(unittest.TestCase):
                     os.remove(link)
                 os.link(os.path.join(self.work, "maps.h"), link)
                 run = subprocess.Popen(strace("rename:delay_enter=300000:when=1") +
-                                       [self.tool, "five_names.txt"], cwd=self.maps, env=TRACED,
+                                       [self.tool, "five_names.txt"], cwd=self.maps, env=traced(),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
                 time.sleep(0.2)  # the run is in its first rename by now
                 for name in os.listdir(self.work):
@@ -482,13 +484,13 @@ class Replacement(unittest.TestCase):
         # Each rename is slowed, and every output's name is looked at all the while.
         self.make_old()
         run = subprocess.Popen(strace("rename:delay_enter=100000", "rename:delay_exit=100000") +
-                               [self.tool, "five_names.txt"], cwd=self.maps, env=TRACED,
+                               [self.tool, "five_names.txt"], cwd=self.maps, env=traced(),
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         missing = set()
         while run.poll() is None:
             missing |= {name for name in OUTPUTS
                         if not os.path.exists(os.path.join(self.work, name))}
-        self.assertEqual((run.returncode, missing), (0, set()), run.stderr.read())
+        self.assertEqual((run.returncode, missing), (0, set()), run.communicate()[1])
         self.assertEqual(self.outputs(), self.new["five_names"])
         self.assertEqual(stray(self.root), [])
 
@@ -591,7 +593,7 @@ class Replacement(unittest.TestCase):
                 self.make_old()
                 if not os.path.exists(link):
                     os.link(os.path.join(self.work, "wp_qclist.qc"), link)
-                run = self.run_tool(wrapper=strace("write:signal=KILL:when=%d" % n), env=TRACED)
+                run = self.run_tool(wrapper=strace("write:signal=KILL:when=%d" % n), env=traced())
                 text = read(link)
                 backups = [p for p in stray(self.root) if p.endswith(".backup")]
                 if text not in (OLD["wp_qclist.qc"], self.new["five_names"]["wp_qclist.qc"]):
