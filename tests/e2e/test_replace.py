@@ -395,7 +395,8 @@ class Replacement(unittest.TestCase):
                 if subprocess.run(["chattr", flag, path], capture_output=True).returncode != 0:
                     self.skipTest("the file system has no such flags")
                 try:
-                    self.assert_result(self.run_tool(), r"\.\./wp_list\.qc: Operation not permitted$")
+                    self.assert_result(self.run_tool(),
+                                       r"\.\./wp_list\.qc: Operation not permitted$")
                 finally:
                     subprocess.run(["chattr", "-" + flag[1], path], check=True)
 
@@ -527,9 +528,9 @@ class Replacement(unittest.TestCase):
                                          name)
                         self.assertEqual(
                             stat.S_IMODE(os.stat(os.path.join(self.work, name)).st_mode), 0o640)
+                        path = os.path.join(self.work, name)
                         if in_place:
-                            self.assertTrue(os.path.samefile(os.path.join(self.work, name),
-                                                             os.path.join(self.work, name + ".link")))
+                            self.assertTrue(os.path.samefile(path, path + ".link"))
                     self.assertEqual(stray(self.root), [])
         # The listing is as without the option.
         plain = subprocess.run([self.tool, "five_names.txt"], cwd=self.maps, capture_output=True)
