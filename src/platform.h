@@ -125,6 +125,3 @@ inline disk &system_disk() {
 
 // Removes `path` from a signal handler: no allocation, no locks.
 void remove_now(const char *path);
-
-// The largest file this process may write (a POSIX file size limit), in bytes.
-std::uint64_t file_size_limit();

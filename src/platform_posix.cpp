@@ -11,7 +11,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -334,11 +333,4 @@ std::string disk::temporary_directory() {
 
 void remove_now(const char *path) {
     unlink(path); // async-signal-safe, unlike remove()
-}
-
-std::uint64_t file_size_limit() {
-    struct rlimit limit;
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return UINT64_MAX;
-    return static_cast<std::uint64_t>(limit.rlim_cur);
 }

@@ -327,7 +327,3 @@ std::string disk::temporary_directory() {
 void remove_now(const char *path) {
     _unlink(path);
 }
-
-std::uint64_t file_size_limit() {
-    return UINT64_MAX;
-}
