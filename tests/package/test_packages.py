@@ -187,7 +187,7 @@ class Packages(unittest.TestCase):
         terms = read(LICENSE).decode().split("\n\n", 2)[2].strip()
         self.assertIn("License: Expat\n " + terms.replace("\n\n", "\n.\n").replace("\n", "\n "),
                       copyright_text)
-        # Errors and warnings both fail: README names no warning that stays.
+        # Errors and warnings both fail: doc/releasing.md names no warning that stays.
         lint = subprocess.run(["lintian", "--fail-on", "error,warning", deb],
                               capture_output=True, text=True, timeout=600)
         self.assertEqual(lint.returncode, 0, lint.stdout + lint.stderr)
