@@ -234,6 +234,19 @@ std::string disk::check_in_place(const file_facts &) {
     return "";
 }
 
+int disk::look_at(const std::string &path, file_facts &facts) {
+    // Kind only: a temporary directory here is the user's own, and identities are not needed.
+    facts = file_facts();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (error)
+        return error.value() == 0 ? EIO : ENOENT;
+    facts.exists = std::filesystem::exists(status);
+    facts.regular = std::filesystem::is_regular_file(status);
+    facts.own = true;
+    return facts.exists ? 0 : ENOENT;
+}
+
 int disk::confirm(const std::string &path, const file_facts &facts) {
     const HANDLE handle =
         CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
