@@ -25,9 +25,9 @@ std::string failure(const std::string &target, int error_number) {
     return target + ": " + std::strerror(error_number);
 }
 
-// Bytes of a target's name kept in the names beside it, which add at most 55 (a backup's):
-// every file system takes names of 255 bytes.
-const std::size_t KEPT_NAME_SIZE = 200;
+// Bytes of a target's name kept in the names beside it, which add at most 59 (a backup's
+// while it is written): every file system takes names of 255 bytes.
+const std::size_t KEPT_NAME_SIZE = 190;
 
 // A target's file name, cut short (at a character's start) to go into the names beside it.
 std::string kept_name(const std::string &target) {
@@ -67,6 +67,7 @@ std::string sibling_name(const std::string &target, const char *ending,
 }
 
 const char *const BACKUP_ENDING = ".backup";
+const char *const PARTIAL_BACKUP_ENDING = ".backup.tmp"; // while it is written
 const char *const ASIDE_ENDING = ".old";
 
 // What ties a backup to its file, whichever directory it is in: "<device>-<inode>-", in hex.
@@ -291,7 +292,8 @@ int file_replacement::create_beside(pending_file &file, const char *ending, bool
     const std::string directory = elsewhere ? disk_.temporary_directory() : "";
     // A backup carries its file's identity in its name: a later run finds the backups of this
     // file, wherever they are, and only those.
-    const std::string tag = std::strcmp(ending, BACKUP_ENDING) == 0 ? backup_tag(file.old) : "";
+    const std::string tag =
+        std::strcmp(ending, PARTIAL_BACKUP_ENDING) == 0 ? backup_tag(file.old) : "";
     // The file is remembered for removal before an interruption could come.
     const interrupts_held held;
     int error = EEXIST;
@@ -350,18 +352,32 @@ int file_replacement::write_text(pending_file &file, const emit_text &emit, bool
 }
 
 int file_replacement::back_up(pending_file &file) {
-    // Beside the file where the directory allows, else in the temporary directory.
+    // Beside the file where the directory allows, else in the temporary directory. It is
+    // written under a temporary name, and named a backup only once it is whole on the disk.
     os_file stream = NO_FILE;
-    int error = create_beside(file, BACKUP_ENDING, false, false, file.backup, stream);
+    int error = create_beside(file, PARTIAL_BACKUP_ENDING, false, false, file.backup, stream);
     if (error == EACCES || error == EPERM)
-        error = create_beside(file, BACKUP_ENDING, true, false, file.backup, stream);
+        error = create_beside(file, PARTIAL_BACKUP_ENDING, true, false, file.backup, stream);
     if (error != 0)
         return error;
     file.backup_file = stream; // kept open to be copied back from, as is the text
     error = disk_.rewind(file.file);
     if (error == 0)
         error = copy(disk_, file.file, stream);
-    return error == 0 ? disk_.sync(stream) : error;
+    if (error == 0)
+        error = disk_.sync(stream);
+    if (error != 0)
+        return error;
+    const std::string whole =
+        file.backup.substr(0, file.backup.size() - std::strlen(PARTIAL_BACKUP_ENDING)) +
+        BACKUP_ENDING;
+    const interrupts_held held;
+    // Where it cannot be renamed (Windows renames no open file), it keeps the temporary name.
+    if (disk_.rename(file.backup, whole) == 0) {
+        file.backup = whole;
+        remember_leftover(whole);
+    }
+    return 0;
 }
 
 bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {

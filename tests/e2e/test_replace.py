@@ -358,10 +358,15 @@ class Replacement(unittest.TestCase):
         self.make_old()
         os.remove(os.path.join(self.work, "maps.h"))
         os.symlink(real, os.path.join(self.work, "maps.h"))
-        result = self.run_tool()
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(read(real), self.new["five_names"]["maps.h"])
-        self.assertEqual(stray(self.root), [])
+        for in_place in [False, True]:  # a backup's name is the longest made beside it
+            with self.subTest(in_place=in_place):
+                if in_place:
+                    os.link(real, os.path.join(self.root, "second"))
+                write(real, b"old\n")
+                result = self.run_tool()
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(read(real), self.new["five_names"]["maps.h"])
+                self.assertEqual(stray(self.root), [])
 
     def test_a_chain_of_relative_links_longer_than_path_max_when_joined(self):
         # Each link points through a long directory name and back: the kernel follows each
@@ -665,6 +670,16 @@ class Replacement(unittest.TestCase):
         # the file holds its old or its new text, or, cut short, has its old text in a backup
         # beside it.
         link = os.path.join(self.root, "link")
+        # Killed before its backup is whole on the disk: the file is untouched, and what is
+        # left is not named as a backup, so no run offers it.
+        self.make_old()
+        os.link(os.path.join(self.work, "wp_qclist.qc"), link)
+        self.run_tool(wrapper=strace("fsync:signal=KILL:when=1"), env=traced())
+        self.assertEqual(read(link), OLD["wp_qclist.qc"])
+        self.assertEqual([p for p in stray(self.root) if not p.endswith(".tmp")], [])
+        self.assertNotIn(b"backup", self.run_tool().stderr)
+        for path in stray(self.root):
+            os.remove(path)
         backup = None
         for n in range(1, 20):
             with self.subTest(killed_at_write=n):
