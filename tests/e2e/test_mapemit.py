@@ -594,6 +594,9 @@ class WindowsFiles(Scratch):
                                   capture_output=True, timeout=120).stdout.split(b"Z:")[0]
 
         attrib("+h", "+s")
+        shown = attrib()
+        if not (b"H" in shown and b"S" in shown):  # this Wine's attrib sets S alone
+            self.skipTest("attrib +h +s left the attributes '%s' here" % shown.strip().decode())
         self.assertEqual(self.run_tool().returncode, 0)
         self.assert_outputs_are("five_names")
         self.assertIn(b"H", attrib())
