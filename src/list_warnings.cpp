@@ -90,9 +90,13 @@ std::string shown_byte(char c) {
 std::string shown_text(std::string_view text) {
     std::string shown;
     for (const char c : text) {
+        if (is_printable(c)) {
+            shown += c;
+            continue;
+        }
         char escaped[8];
         std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
-        shown += is_printable(c) ? std::string(1, c) : escaped;
+        shown += escaped;
     }
     return shown;
 }

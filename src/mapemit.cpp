@@ -34,7 +34,8 @@ bool is_separator(char c) {
     return c == '/' || (WINDOWS_COMMAND_LINE && c == '\\');
 }
 
-// "/dir"; on Windows also "\\dir" and "X:\\dir" or "X:/dir".
+// "/dir"; on Windows also "\dir", "X:\dir" and "X:/dir", but not "X:dir", which is relative to
+// drive X's working directory.
 bool is_absolute(const std::string &path) {
     return is_separator(path[0]) ||
            (WINDOWS_COMMAND_LINE && path.size() > 2 && path[1] == ':' && is_separator(path[2]));
