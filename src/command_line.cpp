@@ -78,10 +78,16 @@ const option_spec *find_short(char name) {
     return nullptr;
 }
 
+// Keeps the first error only.
+void note_error(command_line &result, const std::string &error) {
+    if (result.error.empty())
+        result.error = error;
+}
+
 // Takes the option in argv[at], and its value from argv[at + 1] where it needs one then, into
-// `result` (setting result.error when it is misused); false, changing nothing, if it is no
-// option this tool knows.
-bool take_option(int argc, const char *const *argv, int &at, command_line &result) {
+// `result` (noting an error when it is misused); "", or the option that this tool does not
+// know, changing nothing then.
+std::string take_option(int argc, const char *const *argv, int &at, command_line &result) {
     const std::string argument = argv[at];
     if (argument.compare(0, 2, "--") == 0) {
         const std::size_t equals = argument.find('=');
@@ -90,29 +96,28 @@ bool take_option(int argc, const char *const *argv, int &at, command_line &resul
         bool ambiguous = false;
         const option_spec *spec = find_long(name, ambiguous);
         if (ambiguous)
-            result.error = "option '--" + name + "' is ambiguous";
+            note_error(result, "option '--" + name + "' is ambiguous");
         if (spec == nullptr)
-            return ambiguous;
+            return ambiguous ? "" : argument;
         const std::string shown = std::string("--") + spec->long_name;
-        std::string value;
         if (!takes_value(*spec) && equals != std::string::npos)
-            result.error = "option '" + shown + "' takes no value";
-        else if (takes_value(*spec) && equals != std::string::npos)
-            value = argument.substr(equals + 1);
-        else if (takes_value(*spec) && at + 1 < argc)
-            value = argv[++at];
-        else if (takes_value(*spec))
-            result.error = "option '" + shown + "' needs a directory";
-        if (result.error.empty())
-            apply(*spec, value, result);
-        return true;
+            note_error(result, "option '" + shown + "' takes no value");
+        else if (!takes_value(*spec))
+            apply(*spec, "", result);
+        else if (equals != std::string::npos)
+            apply(*spec, argument.substr(equals + 1), result);
+        else if (at + 1 < argc)
+            apply(*spec, argv[++at], result);
+        else
+            note_error(result, "option '" + shown + "' needs a directory");
+        return "";
     }
     // Short options, which combine: "-qC DIR", "-qCDIR".
     command_line taken = result;
     for (std::size_t i = 1; i < argument.size(); ++i) {
         const option_spec *spec = find_short(argument[i]);
         if (spec == nullptr)
-            return false;
+            return std::string("-") + argument[i];
         if (!takes_value(*spec)) {
             apply(*spec, "", taken);
             continue;
@@ -122,11 +127,11 @@ bool take_option(int argc, const char *const *argv, int &at, command_line &resul
         else if (at + 1 < argc)
             apply(*spec, argv[++at], taken);
         else
-            taken.error = std::string("option '-") + spec->short_name + "' needs a directory";
+            note_error(taken, std::string("option '-") + spec->short_name + "' needs a directory");
         break;
     }
     result = taken;
-    return true;
+    return "";
 }
 
 } // namespace
@@ -134,17 +139,17 @@ bool take_option(int argc, const char *const *argv, int &at, command_line &resul
 command_line parse_command_line(int argc, const char *const *argv, bool slash_help) {
     command_line result;
     bool options_ended = false;
-    for (int at = 1; at < argc && result.error.empty(); ++at) {
+    for (int at = 1; at < argc; ++at) {
         const std::string argument = argv[at];
         if (options_ended || argument.size() < 2 || argument[0] != '-') {
             if (!options_ended && slash_help && argument == "/?")
                 result.what = request::help;
             else
-                result.operands.push_back({argument, false});
+                result.operands.push_back({argument, ""});
         } else if (argument == "--") {
             options_ended = true;
-        } else if (!take_option(argc, argv, at, result)) {
-            result.operands.push_back({argument, true});
+        } else if (std::string unknown = take_option(argc, argv, at, result); !unknown.empty()) {
+            result.operands.push_back({argument, unknown});
         }
     }
     return result;

@@ -13,7 +13,7 @@ enum class request { run, check, help, version };
 // if it names a file (checked once in the directory the run works in).
 struct operand {
     std::string text;
-    bool looks_like_option = false;
+    std::string unknown_option; // the option it would be ("--bogus", "-x" of "-qx"), or ""
 };
 
 struct command_line {
@@ -23,7 +23,7 @@ struct command_line {
     bool quiet = false;                   // -q: nothing on standard output
     bool keep_unchanged = false;          // leave files alone whose text would not change
     std::vector<operand> operands;        // the first is the list; the rest are ignored
-    std::string error;                    // why the command line is wrong, or ""
+    std::string error;                    // the first reason why the command line is wrong, or ""
 };
 
 // Parses GNU-style options in any order among the operands: "-C DIR", "-CDIR",
@@ -32,7 +32,8 @@ struct command_line {
 // "--help", "--version"; short options combine ("-qC DIR"), long ones may be abbreviated to
 // any unambiguous start ("--dir"), and "--" ends the options. An option given twice is taken
 // as given once, except -C, which changes directory again. "-" is an operand. With
-// `slash_help` (Windows), "/?" is --help.
+// `slash_help` (Windows), "/?" is --help. Parsing goes on after an error, so that the request
+// (--check's exit status) is known whatever the order.
 command_line parse_command_line(int argc, const char *const *argv, bool slash_help);
 
 // Prints the usage text or "mapemit <version>" to `stream`; returns the exit status.

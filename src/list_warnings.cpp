@@ -72,6 +72,10 @@ bool waypoint_name(const std::string &file, std::string &name) {
     return true;
 }
 
+bool is_printable(char c) {
+    return c >= 0x20 && c < 0x7f;
+}
+
 std::string shown_byte(char c) {
     char text[8];
     if (c > 0x20 && c < 0x7f)
@@ -81,12 +85,29 @@ std::string shown_byte(char c) {
     return text;
 }
 
+// Text of a line as a warning echoes it: a byte outside printable ASCII as \xhh, so that no
+// control byte or piece of a character reaches the terminal.
+std::string shown_text(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        if (is_printable(c)) {
+            shown += c;
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+        shown += escaped;
+    }
+    return shown;
+}
+
 // How a list line departs from the form map_<name>.qc; the first that applies, in this order.
 enum form_kind : std::uint8_t {
     WAYPOINT_FORM,
     DIRECTORY_PART,
     NO_NAME,
     CUT_SHORT,
+    BYTE_AFTER,
     WORDS_AFTER,
     OTHER_EXTENSION,
     NO_PREFIX
@@ -97,7 +118,7 @@ struct line_form {
     std::string_view text;      // the line without its line end
     std::string_view name;      // the map name it gives
     std::string_view extension; // from the "." that ends the name to the next blank
-    std::size_t at = 0;         // DIRECTORY_PART: the last separator; CUT_SHORT: the byte
+    std::size_t at = 0; // DIRECTORY_PART: the last separator; CUT_SHORT, BYTE_AFTER: the byte
 };
 
 bool is_blank(char c) {
@@ -136,15 +157,18 @@ line_form form_of(std::string_view line) {
         ++after;
     if (end < text.size() && text[end] == '.')
         form.extension = text.substr(end, after - end);
+    std::size_t odd = end; // the first byte from the name's end outside printable ASCII
+    while (odd < text.size() && (is_printable(text[odd]) || is_blank(text[odd])))
+        ++odd;
     const std::size_t separator = text.find_last_of("/\\");
     if (separator != std::string_view::npos) {
         form.kind = DIRECTORY_PART;
         form.at = separator;
     } else if (form.name.empty()) {
         form.kind = NO_NAME;
-    } else if (end < text.size() && text[end] != '.' && !is_blank(text[end])) {
-        form.kind = CUT_SHORT;
-        form.at = end;
+    } else if (odd < text.size()) {
+        form.kind = odd == end ? CUT_SHORT : BYTE_AFTER;
+        form.at = odd;
     } else if (text.find_first_not_of(" \t", after) != std::string_view::npos) {
         form.kind = WORDS_AFTER;
     } else if (!form.extension.empty() && !same_file_name(form.extension, WAYPOINT_SUFFIX)) {
@@ -236,6 +260,14 @@ void find_letter_case(const map_table &table, std::vector<warning> &found) {
     }
 }
 
+// The form of the i-th odd line. The list's first Ctrl-Z has a warning of its own, so its line
+// is taken as Windows reads it, up to the Ctrl-Z.
+line_form odd_form(const map_table &table, std::size_t i) {
+    const std::string_view text = table.odd_text(i);
+    return form_of(table.odd_line(i) == table.ctrl_z_line() ? text.substr(0, text.find('\x1a'))
+                                                            : text);
+}
+
 // The form of the odd line `line`, or the waypoint form if the line is none of them.
 line_form odd_line_form(const map_table &table, std::uint32_t line) {
     std::size_t low = 0, high = table.odd_line_count();
@@ -246,9 +278,8 @@ line_form odd_line_form(const map_table &table, std::uint32_t line) {
         else
             high = middle;
     }
-    return low < table.odd_line_count() && table.odd_line(low) == line
-               ? form_of(table.odd_text(low))
-               : line_form();
+    return low < table.odd_line_count() && table.odd_line(low) == line ? odd_form(table, low)
+                                                                       : line_form();
 }
 
 } // namespace
@@ -291,7 +322,8 @@ std::size_t warn_about_list(const map_table &table, const std::string &list_path
     if (table.ctrl_z_line() != 0)
         found.push_back({table.ctrl_z_line(), CTRL_Z, 0});
     for (std::size_t i = 0; i < table.odd_line_count(); ++i)
-        if (form_of(table.odd_text(i)).kind != NO_NAME)
+        if (const form_kind kind = odd_form(table, i).kind;
+            kind != NO_NAME && kind != WAYPOINT_FORM)
             found.push_back({table.odd_line(i), LINE_FORM, 0});
     std::size_t run_start = 0; // first position of the current run of equal names
     for (std::size_t i = 0; i < table.count(); ++i) {
@@ -370,34 +402,42 @@ std::size_t warn_about_list(const map_table &table, const std::string &list_path
                 out.line(0,
                          FMT("%s:%i: warning: line has a directory part, '%s'; the list holds "
                              "the waypoint file names alone, %s, as they stand in %s"),
-                         list_path, line, form.text.substr(0, form.at + 1), EXPECTED_FORM,
-                         waypoint_directory);
+                         list_path, line, shown_text(form.text.substr(0, form.at + 1)),
+                         EXPECTED_FORM, waypoint_directory);
                 break;
             case CUT_SHORT:
                 out.line(0,
                          FMT("%s:%i: warning: map name '%s' is cut short at byte %s, column %i, "
                              "which is outside printable ASCII; expected %s in ASCII"),
-                         list_path, line, form.name, shown_byte(form.text[form.at]),
+                         list_path, line, shown_text(form.name), shown_byte(form.text[form.at]),
                          static_cast<std::int64_t>(form.at + 1), EXPECTED_FORM);
+                break;
+            case BYTE_AFTER:
+                out.line(0,
+                         FMT("%s:%i: warning: line has byte %s, column %i, after the map name "
+                             "'%s', which is outside printable ASCII; expected %s in ASCII"),
+                         list_path, line, shown_byte(form.text[form.at]),
+                         static_cast<std::int64_t>(form.at + 1), shown_text(form.name),
+                         EXPECTED_FORM);
                 break;
             case WORDS_AFTER:
                 out.line(0,
                          FMT("%s:%i: warning: line has words after the map name '%s', which "
                              "are ignored; expected %s alone on the line"),
-                         list_path, line, form.name, EXPECTED_FORM);
+                         list_path, line, shown_text(form.name), EXPECTED_FORM);
                 break;
             case OTHER_EXTENSION:
                 out.line(0,
                          FMT("%s:%i: warning: line has the extension '%s', not '.qc'; "
                              "expected %s"),
-                         list_path, line, form.extension, EXPECTED_FORM);
+                         list_path, line, shown_text(form.extension), EXPECTED_FORM);
                 break;
             case NO_PREFIX:
                 out.line(0,
                          FMT("%s:%i: warning: line does not start with 'map_', yet its first "
                              "four characters are dropped, giving the map name '%s'; expected "
                              "%s"),
-                         list_path, line, form.name, EXPECTED_FORM);
+                         list_path, line, shown_text(form.name), EXPECTED_FORM);
                 break;
             case WAYPOINT_FORM:
             case NO_NAME:
@@ -410,7 +450,7 @@ std::size_t warn_about_list(const map_table &table, const std::string &list_path
             out.line(0,
                      FMT("%s:%i: warning: map name '%s' has %s, which cannot appear in a "
                          "QuakeC identifier"),
-                     list_path, line, name, shown_byte(bad));
+                     list_path, line, shown_text(name), shown_byte(bad));
             break;
         }
         case TOO_LONG:
@@ -421,13 +461,13 @@ std::size_t warn_about_list(const map_table &table, const std::string &list_path
             break;
         case DUPLICATE_NAME:
             out.line(0, FMT("%s:%i: warning: map name '%s' is already given by line %i"), list_path,
-                     line, name, static_cast<std::int64_t>(table.line(w.earlier)));
+                     line, shown_text(name), static_cast<std::int64_t>(table.line(w.earlier)));
             break;
         case LETTER_CASE:
             out.line(0,
                      FMT("%s:%i: warning: map name '%s' differs only in letter case from '%s' "
                          "on line %i"),
-                     list_path, line, name, table.name(w.earlier),
+                     list_path, line, shown_text(name), shown_text(table.name(w.earlier)),
                      static_cast<std::int64_t>(table.line(w.earlier)));
             break;
         case MISSING_FILE:

@@ -24,15 +24,17 @@ bool has_waypoint_form(std::string_view line);
 // (longer than one read); hold a carriage return that does not end them; hold the list's first
 // Ctrl-Z (which ends the list on Windows only); give an empty name, saying why; are not of the
 // form map_<name>.qc, naming the first of these that applies: a directory part, a name cut at a
-// byte outside printable ASCII, words after the name, an extension other than ".qc", no
-// "map_" at the start (at most one of these and the empty name per line); give a
+// byte outside printable ASCII, such a byte after the name, words after the name, an extension
+// other than ".qc", no "map_" at the start (at most one of these and the empty name per line;
+// the line with the list's first Ctrl-Z is taken up to that Ctrl-Z); give a
 // name with a byte that cannot appear in a QuakeC identifier (anything but letters, digits and
 // "_"); give a name longer than MAX_IDENTIFIER_NAME_SIZE; give a name already given by an earlier
 // line; give a name that an earlier line gives in other letter case; give a usable name whose
 // waypoint file map_<name>.qc is not in `files` (letter case ignored on Windows, as its file names
 // do). Then "<directory>: warning: ..." when that is missing or cannot be listed, or
 // "<directory>/<file>: warning: ..." for each map_<name>.qc whose name the list does not give. With
-// no `files`, only the list is looked at. Needs a sorted table. A clean list writes nothing.
+// no `files`, only the list is looked at. Text of a line that a warning echoes has its bytes
+// outside printable ASCII escaped (\xhh). Needs a sorted table. A clean list writes nothing.
 // Returns the number of warnings written.
 std::size_t warn_about_list(const map_table &table, const std::string &list_path,
                             const waypoint_files *files, text_out &out);

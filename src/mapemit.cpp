@@ -2,11 +2,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <new>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -32,9 +30,15 @@ const int CANNOT_CHECK = 2;
 // so that messages name paths that they can open: "mod/maps/../maps.h". Empty without -C.
 std::string shown_prefix;
 
+bool is_separator(char c) {
+    return c == '/' || (WINDOWS_COMMAND_LINE && c == '\\');
+}
+
+// "/dir"; on Windows also "\dir", "X:\dir" and "X:/dir", but not "X:dir", which is relative to
+// drive X's working directory.
 bool is_absolute(const std::string &path) {
-    return path[0] == '/' ||
-           (WINDOWS_COMMAND_LINE && (path[0] == '\\' || (path.size() > 1 && path[1] == ':')));
+    return is_separator(path[0]) ||
+           (WINDOWS_COMMAND_LINE && path.size() > 2 && path[1] == ':' && is_separator(path[2]));
 }
 
 // `path`, relative to the working directory, as messages name it.
@@ -69,15 +73,20 @@ bool change_directory(const std::string &directory, std::string &error) {
             "cannot change to directory '" + shown(directory) + "': " + std::strerror(change_error);
         return false;
     }
-    if (is_absolute(directory))
-        shown_prefix.clear();
-    shown_prefix += directory;
-    const char last = directory.empty() ? '/' : directory.back();
-    if (last != '/' && last != '\\')
-        shown_prefix +=
-            directory.find('\\') != std::string::npos && directory.find('/') == std::string::npos
-                ? '\\'
-                : '/';
+    if (WINDOWS_COMMAND_LINE && directory.size() > 1 && directory[1] == ':' &&
+        !is_absolute(directory)) {
+        // "X:" and "X:dir" lead from drive X's own working directory: name the place in full.
+        shown_prefix = working_directory();
+    } else {
+        if (is_absolute(directory))
+            shown_prefix.clear();
+        shown_prefix += directory;
+    }
+    if (!shown_prefix.empty() && !is_separator(shown_prefix.back()))
+        shown_prefix += WINDOWS_COMMAND_LINE && shown_prefix.find('\\') != std::string::npos &&
+                                shown_prefix.find('/') == std::string::npos
+                            ? '\\'
+                            : '/';
     return true;
 }
 
@@ -115,11 +124,17 @@ bool print(const std::function<void(text_out &)> &lines, bool quiet, std::string
     return false;
 }
 
+// The list, as messages name it.
+std::string shown_list(const std::string &list_path) {
+    return list_path == STANDARD_INPUT_PATH ? list_name(list_path) : shown(list_path);
+}
+
 // Warns about any operand after the list; returns the number of warnings.
 std::size_t warn_about_operands(const command_line &command) {
     for (std::size_t i = 1; i < command.operands.size(); ++i)
         std::fprintf(stderr, "mapemit: warning: extra operand '%s' ignored; the list is '%s'\n",
-                     command.operands[i].text.c_str(), command.operands[0].text.c_str());
+                     command.operands[i].text.c_str(),
+                     shown_list(command.operands[0].text).c_str());
     return command.operands.empty() ? 0 : command.operands.size() - 1;
 }
 
@@ -136,9 +151,7 @@ bool read_and_check(const std::string &list_path, map_table &table, std::size_t 
     text_out out(error_sink);
     waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
     waypoints.directory = shown(waypoints.directory);
-    const std::string shown_list =
-        list_path == STANDARD_INPUT_PATH ? list_name(list_path) : shown(list_path);
-    warnings += warn_about_list(table, shown_list, &waypoints, out);
+    warnings += warn_about_list(table, shown_list(list_path), &waypoints, out);
     return true;
 }
 
@@ -282,10 +295,11 @@ int perform(const command_line &command) {
         }
     // A mistyped option is no list; a file of that name, if there is one, still is.
     for (const operand &argument : command.operands) {
-        std::error_code status_error;
-        if (argument.looks_like_option && !std::filesystem::exists(std::filesystem::symlink_status(
-                                              argument.text, status_error))) {
-            fail("unknown option '" + argument.text + "'; 'mapemit --help' lists the options");
+        if (!argument.unknown_option.empty() && !path_exists(argument.text)) {
+            const std::string in =
+                argument.unknown_option == argument.text ? "" : " in '" + argument.text + "'";
+            fail("unknown option '" + argument.unknown_option + "'" + in +
+                 "; 'mapemit --help' lists the options");
             return failed;
         }
     }

@@ -17,6 +17,11 @@ int write_standard_output(const char *data, std::size_t size);
 // Makes `directory` the working directory (on Windows its name is UTF-8, as the manifest makes
 // every narrow name); 0 or an errno value.
 int change_working_directory(const std::string &directory);
+// The working directory's full name (UTF-8 on Windows), or "" if it cannot be had.
+std::string working_directory();
+// True when `path` names a file of any kind, a symbolic link itself included (a UTF-8 name
+// on Windows too, where a std::filesystem path made from a narrow string is not).
+bool path_exists(const std::string &path);
 
 // Interrupts. POSIX: SIGINT, SIGTERM, SIGHUP and SIGQUIT call `on_interrupt` and then take
 // their usual course (signals the process ignores stay ignored); SIGXFSZ and SIGPIPE are

@@ -3,10 +3,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 void hold_closed_standard_descriptors() {
@@ -40,6 +42,20 @@ int write_standard_output(const char *data, std::size_t size) {
 
 int change_working_directory(const std::string &directory) {
     return chdir(directory.c_str()) == 0 ? 0 : errno;
+}
+
+std::string working_directory() {
+    char *name = getcwd(nullptr, 0); // glibc, the BSDs and macOS allocate it
+    if (name == nullptr)
+        return "";
+    std::string result = name;
+    std::free(name);
+    return result;
+}
+
+bool path_exists(const std::string &path) {
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0;
 }
 
 namespace {

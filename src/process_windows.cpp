@@ -3,6 +3,7 @@
 #include "process.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <direct.h>
 #include <io.h>
 #include <windows.h>
@@ -26,6 +27,19 @@ int write_standard_output(const char *data, std::size_t size) {
 
 int change_working_directory(const std::string &directory) {
     return _chdir(directory.c_str()) == 0 ? 0 : errno;
+}
+
+std::string working_directory() {
+    char *name = _getcwd(nullptr, 0);
+    if (name == nullptr)
+        return "";
+    std::string result = name;
+    std::free(name);
+    return result;
+}
+
+bool path_exists(const std::string &path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 namespace {

@@ -87,7 +87,8 @@ TEST(ListWarnings, NameTheLineAndTheCause) {
         {"first bad character only", "map_a+b-c\n",
          W + "1: warning: map name 'a+b-c' has '+', which cannot appear in a QuakeC identifier\n"},
         {"delete byte", "map_a\x7f\n",
-         W + "1: warning: map name 'a\x7f' has 0x7f, which cannot appear in a QuakeC identifier\n"},
+         W + "1: warning: map name 'a\\x7f' has 0x7f, which cannot appear in a QuakeC "
+             "identifier\n"},
         {"58 characters fit", "map_" + N58 + "\n", ""},
         {"59 characters do not", "map_" + N59 + "\n",
          W + "1: warning: map name '" + N59 +
@@ -181,6 +182,23 @@ TEST(ListWarnings, NameWhatALineHasInsteadOfTheWaypointForm) {
              "map name 'a' is cut short at byte 0x01, column 6, which is outside printable "
              "ASCII; " +
              FORM + " in ASCII\n"},
+        {"a byte outside printable ASCII after the name", "map_dm15.qc\xc2\xa0\n",
+         W +
+             "line has byte 0xc2, column 12, after the map name 'dm15', which is outside "
+             "printable ASCII; " +
+             FORM + " in ASCII\n"},
+        {"an escape sequence after the name", "map_dm1.qc\x1b[2J\n",
+         W +
+             "line has byte 0x1b, column 11, after the map name 'dm1', which is outside "
+             "printable ASCII; " +
+             FORM + " in ASCII\n"},
+        {"a Ctrl-Z after the name has its own warning alone", "map_dm14.qc\x1a\n",
+         W + "line has a Ctrl-Z, where Windows ends the list; other systems read on\n"},
+        {"bytes outside printable ASCII escaped where the line is echoed", "\x1b[2J/map_a.qc\n",
+         W +
+             "line has a directory part, '\\x1b[2J/'; the list holds the waypoint file names "
+             "alone, map_<name>.qc, as they stand in ../maps\n" +
+             W + "map name '/map_a' has '/', which cannot appear in a QuakeC identifier\n"},
         {"empty name, not also no map_", "dm3\n",
          W +
              "line gives an empty map name: the line has only 3 characters, and the first four "

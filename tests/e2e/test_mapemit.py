@@ -349,6 +349,7 @@ class Options(Scratch):
         self.old = self.outputs()
         self.put_list("forty_names")
         self.put_list("forty_names", "-list.txt")
+        self.put_list("forty_names", "-jörg.txt")
         lines = golden("forty_names", "maplist.txt").splitlines(keepends=True)
         write(os.path.join(self.maps, "other.txt"), b"".join(reversed(lines)))
         write(os.path.join(self.maps, "warn.txt"),
@@ -379,6 +380,8 @@ class Options(Scratch):
             (["--check", "--check", "--qu"], False, 1, b"", b"", None, None),
             (["-C", MOD, "--check", "-C", "maps"], True, 1, from_mod(STALE), b"", None, None),
             (["maplist.txt", "extra.qc"], False, 0, LISTING, EXTRA, "forty_names", None),
+            (["-C", mod_maps, "maplist.txt", "extra.qc"], True, 0, LISTING,
+             EXTRA.replace(b"'maplist", b"'%s/maplist" % mod_maps.encode()), "forty_names", None),
             (["maplist.txt", "--strict", "extra.qc"], False, 1, b"", EXTRA + STRICT_RUN, None,
              None),
             (["warn.txt"], False, 0, LISTING, self.warn, "forty_names", None),
@@ -391,19 +394,23 @@ class Options(Scratch):
             (["--check"], False, 1, LINE_ENDS, b"", None, current, other_line_ends),
             (["--", "-list.txt"], False, 0, LISTING, b"", "forty_names", None),
             (["-list.txt"], False, 0, LISTING, b"", "forty_names", None),
+            (["-jörg.txt"], False, 0, LISTING, b"", "forty_names", None),
             (["--", "-x"], False, 1, b"",
              b"mapemit: cannot open map list '-x': No such file or directory\n", None, None),
             (["maplist.txt", "--help"], False, 0, HELP, b"", None, None),
             (["--vers"], False, 0, re.compile(rb"^mapemit \d"), b"", None, None),
             (["--bogus", "maplist.txt"], False, 1, b"",
              b"mapemit: unknown option '--bogus'" + USAGE, None, None),
-            (["-qx"], False, 1, b"", b"mapemit: unknown option '-qx'" + USAGE, None, None),
+            (["-qx"], False, 1, b"", b"mapemit: unknown option '-x' in '-qx'" + USAGE, None,
+             None),
             (["-C"], False, 1, b"", b"mapemit: option '-C' needs a directory" + USAGE, None,
              None),
             (["--check", "--directory"], False, 2, b"",
              b"mapemit: option '--directory' needs a directory" + USAGE, None, None),
             (["--quiet=yes"], False, 1, b"", b"mapemit: option '--quiet' takes no value" + USAGE,
              None, None),
+            (["--strict=1", "--check"], False, 2, b"",
+             b"mapemit: option '--strict' takes no value" + USAGE, None, None),
             (["-C", "missing"], False, 1, b"",
              b"mapemit: cannot change to directory 'missing': No such file or directory\n",
              None, None),
@@ -418,6 +425,16 @@ class Options(Scratch):
             (["/?"], False, 1, b"", b"mapemit: cannot open map list '/?': No such file or "
              b"directory\n", None, None),
         ]
+        no_list = b"mapemit: cannot open map list '%s': No such file or directory\n"
+        if WINDOWS:  # a drive-relative -C is named from the directory it leads to
+            maps = absolute(self.maps).encode() + b"\\nolist.txt"
+            cases += [(["-C", "Z:", "nolist.txt"], False, 1, b"", no_list % maps, None, None),
+                      (["-C", MOD, "-C", "Z:maps", "nolist.txt"], True, 1, b"", no_list % maps,
+                       None, None)]
+        else:  # a backslash is no separator
+            weird = lambda: os.makedirs(os.path.join(self.maps, "we\\ird"), exist_ok=True)
+            cases.append((["-C", "we\\ird", "nolist.txt"], False, 1, b"",
+                          no_list % b"we\\ird/nolist.txt", None, weird))
         for args, above, status, stdout, stderr, outputs, *prepare in cases:
             with self.subTest(args=args):
                 for step in prepare:
@@ -582,6 +599,9 @@ class WindowsFiles(Scratch):
                                   capture_output=True, timeout=120).stdout.split(b"Z:")[0]
 
         attrib("+h", "+s")
+        shown = attrib()
+        if not (b"H" in shown and b"S" in shown):  # this Wine's attrib sets S alone
+            self.skipTest("attrib +h +s left the attributes '%s' here" % shown.strip().decode())
         self.assertEqual(self.run_tool().returncode, 0)
         self.assert_outputs_are("five_names")
         self.assertIn(b"H", attrib())
