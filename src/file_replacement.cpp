@@ -29,9 +29,24 @@ std::string failure(const std::string &target, int error_number) {
 // system takes names of 255 bytes.
 const std::size_t KEPT_NAME_SIZE = 200;
 
+// Paths are joined and split as plain UTF-8 text: on Windows a std::filesystem::path made from
+// a narrow string takes the ANSI code page, and changes every byte beyond ASCII.
+// The directory part of `path`, with its last separator ("" for a bare name).
+std::string directory_part(const std::string &path) {
+    const std::size_t at = path.find_last_of(WINDOWS_COMMAND_LINE ? "/\\:" : "/");
+    return at == std::string::npos ? "" : path.substr(0, at + 1);
+}
+
+// `name` in `directory`, which may lack its last separator.
+std::string joined(const std::string &directory, const std::string &name) {
+    if (directory.empty() || directory_part(directory).size() == directory.size())
+        return directory + name;
+    return directory + "/" + name;
+}
+
 // A target's file name, cut short (at a character's start) to go into the names beside it.
 std::string kept_name(const std::string &target) {
-    std::string name = fs::path(target).filename().string();
+    std::string name = target.substr(directory_part(target).size());
     if (name.size() > KEPT_NAME_SIZE) {
         std::size_t size = KEPT_NAME_SIZE;
         while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
@@ -62,8 +77,8 @@ std::string sibling_name(const std::string &target, const char *ending,
     char suffix[40];
     std::snprintf(suffix, sizeof suffix, ".%012llx%s",
                   static_cast<unsigned long long>(random() & 0xffffffffffffULL), ending);
-    const fs::path place = directory.empty() ? fs::path(target).parent_path() : fs::path(directory);
-    return (place / ("." + kept_name(target) + suffix)).string();
+    const std::string place = directory.empty() ? directory_part(target) : directory;
+    return joined(place, "." + kept_name(target) + suffix);
 }
 
 const char *const BACKUP_ENDING = ".backup";
@@ -200,17 +215,18 @@ void file_replacement::discard() {
 
 void file_replacement::warn_about_backups(const pending_file &file) {
     const std::string prefix = "." + kept_name(file.destination) + ".";
-    const fs::path parent = fs::path(file.destination).parent_path();
-    for (const fs::path &directory : {parent, fs::path(disk_.temporary_directory())}) {
+    for (const std::string &directory :
+         {directory_part(file.destination), disk_.temporary_directory()}) {
         std::error_code error;
-        for (fs::directory_iterator entry(directory.empty() ? "." : directory, error), end;
+        for (fs::directory_iterator entry(fs::u8path(directory.empty() ? "." : directory), error),
+             end;
              !error && entry != end; entry.increment(error)) {
-            const std::string name = entry->path().filename().string();
+            const std::string name = entry->path().filename().u8string();
             const std::size_t ending = name.size() - std::strlen(BACKUP_ENDING);
             if (name.size() == prefix.size() + RANDOM_DIGITS + std::strlen(BACKUP_ENDING) &&
                 name.compare(0, prefix.size(), prefix) == 0 &&
                 name.compare(ending, std::string::npos, BACKUP_ENDING) == 0) {
-                const std::string path = (directory / name).string();
+                const std::string path = joined(directory, name);
                 warnings_.push_back(path + ": warning: a backup of " + file.destination +
                                     ", left by a run that was stopped while writing it; if " +
                                     file.destination + " is not whole, restore it with: cat " +

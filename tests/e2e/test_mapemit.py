@@ -231,20 +231,27 @@ class Generation(Scratch):
 
     @unittest.skipIf(WINDOWS and not ARGS.emulator, "symbolic links need extra rights on Windows")
     def test_linked_output_is_written_through_the_link(self):
-        # Under Wine a Unix link looks like a plain file to the Windows API.
-        shared = os.path.join(self.root, "shared")
-        os.makedirs(shared)
+        # Under Wine a Unix link looks like a plain file to the Windows API. Some folders are
+        # named outside any legacy code page.
         self.put_list("five_names")
-        for to in [os.path.join(shared, "maps.h"), os.path.relpath(shared, self.work) + "/maps.h"]:
+        for folder, absolute in [("shared", True), ("shared", False), ("shü", False),
+                                 ("wü_日本", True)]:
+            shared = os.path.join(self.root, folder)
+            os.makedirs(shared, exist_ok=True)
+            to = (os.path.join(shared, "maps.h") if absolute else
+                  os.path.relpath(shared, self.work) + "/maps.h")
             with self.subTest(to):
                 write(os.path.join(shared, "maps.h"), b"old\n")
                 os.symlink(to, os.path.join(self.work, "maps.h"))
-                self.assertEqual(self.run_tool().returncode, 0)
-                self.assertEqual(os.readlink(os.path.join(self.work, "maps.h")), to)
-                self.assertEqual(read(os.path.join(shared, "maps.h")),
-                                 native(golden("five_names", "maps.h")))
-                self.assertEqual(tree(shared), {"maps.h"})
-                os.remove(os.path.join(self.work, "maps.h"))
+                try:
+                    result = self.run_tool()
+                    self.assertEqual((result.returncode, result.stderr), (0, b""))
+                    self.assertEqual(os.readlink(os.path.join(self.work, "maps.h")), to)
+                    self.assertEqual(read(os.path.join(shared, "maps.h")),
+                                     native(golden("five_names", "maps.h")))
+                    self.assertEqual(tree(shared), {"maps.h"})
+                finally:
+                    os.remove(os.path.join(self.work, "maps.h"))
 
     def test_example_is_up_to_date(self):
         example = os.path.join(self.root, "example")
@@ -586,6 +593,21 @@ class WindowsFiles(Scratch):
         self.assert_outputs_are("five_names")
         self.assertIn(b"H", attrib())
         self.assertIn(b"S", attrib())
+
+    @unittest.skipUnless(WINDOWS and ARGS.emulator, "makes a Unix link, which Wine cannot see")
+    def test_unix_link_to_a_missing_file_is_refused(self):
+        # Wine shows such a link to no Windows call that looks; it stops the run, as a Windows
+        # link to a missing file does.
+        old = self.make_old_outputs()
+        self.put_list("forty_names")
+        os.remove(os.path.join(self.work, "wp_list.qc"))
+        os.symlink("nothere", os.path.join(self.work, "wp_list.qc"))
+        self.assert_failed(self.run_tool(),
+                           re.escape("../wp_list.qc: is a symbolic link to a missing file"))
+        self.assertEqual(os.readlink(os.path.join(self.work, "wp_list.qc")), "nothere")
+        del old["wp_list.qc"]
+        self.assertEqual({n: read(os.path.join(self.work, n)) for n in old}, old)
+        self.assert_clean_tree(["wp_list.qc"])
 
     @unittest.skipUnless(WINDOWS, "the read-only attribute is Windows'")
     def test_read_only_output_is_refused(self):
