@@ -206,8 +206,11 @@ std::string disk::open_output(const std::string &target, open_purpose purpose,
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
             return std::strerror(errno_of(error));
-        // A link whose file is missing: where it leads is not followed here.
-        return is_link(target) || hidden_link(target) ? "is a symbolic link to a missing file" : "";
+        // A link whose file is missing: where it leads is not followed here. A Windows link is
+        // seen first, as creating a file would follow it. --check creates nothing.
+        const bool link =
+            is_link(target) || (purpose == open_purpose::replace && hidden_link(target));
+        return link ? "is a symbolic link to a missing file" : "";
     }
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return std::strerror(EISDIR);
