@@ -209,10 +209,12 @@ class Generation(Scratch):
         write(os.path.join(maps, "列表.txt"), golden("one_name", "maplist.txt"))
         for name in usable_names(golden("one_name", "maplist.txt")):
             write(os.path.join(maps, "map_%s.qc" % name), b"")
-        result = self.run_tool("列表.txt", cwd=maps)
-        self.assertEqual((result.returncode, result.stderr), (0, b""))
-        self.assertEqual(read(os.path.join(self.root, "Jörg_日本", "maps.h")),
-                         native(golden("one_name", "maps.h")))
+        write(os.path.join(maps, "-列表.txt"), golden("one_name", "maplist.txt"))
+        for name in ["列表.txt", "-列表.txt"]:  # a list named like an option, as it exists
+            result = self.run_tool(name, cwd=maps)
+            self.assertEqual((result.returncode, result.stderr), (0, b""))
+            self.assertEqual(read(os.path.join(self.root, "Jörg_日本", "maps.h")),
+                             native(golden("one_name", "maps.h")))
         result = self.run_tool("缺少的列表.txt", cwd=maps)
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr.decode("utf-8"),
