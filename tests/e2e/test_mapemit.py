@@ -590,7 +590,11 @@ class WindowsFiles(Scratch):
             return subprocess.run([ARGS.emulator, "cmd", "/c", "attrib"] + list(args) + [path],
                                   capture_output=True, timeout=120).stdout.split(b"Z:")[0]
 
-        attrib("+h", "+s")
+        # Wine's attrib takes one attribute at a time.
+        attrib("+h")
+        attrib("+s")
+        self.assertIn(b"H", attrib())
+        self.assertIn(b"S", attrib())
         self.assertEqual(self.run_tool().returncode, 0)
         self.assert_outputs_are("five_names")
         self.assertIn(b"H", attrib())
