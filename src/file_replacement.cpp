@@ -30,7 +30,8 @@ std::string failure(const std::string &target, int error_number) {
 const std::size_t KEPT_NAME_SIZE = 200;
 
 // Paths are joined and split as plain UTF-8 text: on Windows a std::filesystem::path made from
-// a narrow string takes the ANSI code page, and changes every byte beyond ASCII.
+// a narrow string may read it in another code page (MinGW's reads each byte as a character), and
+// string() then gives UTF-8, so each byte beyond ASCII comes back as two.
 // The directory part of `path`, with its last separator ("" for a bare name).
 std::string directory_part(const std::string &path) {
     const std::size_t at = path.find_last_of(WINDOWS_COMMAND_LINE ? "/\\:" : "/");

@@ -271,7 +271,7 @@ int perform(const command_line &command) {
     // A mistyped option is no list; a file of that name, if there is one, still is.
     for (const operand &argument : command.operands) {
         std::error_code status_error;
-        // Read as UTF-8: on Windows a path made from a narrow string takes the ANSI code page.
+        // Read as UTF-8: on Windows a path made from a narrow string may take another code page.
         const std::filesystem::path path = std::filesystem::u8path(argument.text);
         if (argument.looks_like_option &&
             !std::filesystem::exists(std::filesystem::symlink_status(path, status_error))) {

@@ -22,8 +22,9 @@ int fd_of(os_file file) {
     return static_cast<int>(file);
 }
 
-// Paths are UTF-8 here and UTF-16 to the system, converted with CP_UTF8 alone: the ANSI code
-// page, which narrow calls and std::filesystem take, may be another.
+// Paths are UTF-8 here, as the manifest makes the process's code page, and UTF-16 to the system,
+// converted with CP_UTF8 alone: not through std::filesystem, which may read narrow strings in
+// another code page.
 std::wstring wide(const std::string &text) {
     const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
     std::wstring result(size > 0 ? static_cast<std::size_t>(size) : 1, L'\0');
