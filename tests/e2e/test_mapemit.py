@@ -615,6 +615,20 @@ class WindowsFiles(Scratch):
         self.assertEqual({n: read(os.path.join(self.work, n)) for n in old}, old)
         self.assert_clean_tree(["wp_list.qc"])
 
+    @unittest.skipUnless(WINDOWS and ARGS.emulator, "makes a Unix link, which Wine cannot see")
+    def test_backup_left_beside_a_linked_file_in_any_language(self):
+        shared = os.path.join(self.root, "wü_日本")
+        leftover = os.path.join(shared, ".maps.h.0123456789ab.backup")
+        write(os.path.join(shared, "maps.h"), b"old\n")
+        write(leftover, b"older\n")
+        os.symlink(os.path.join(shared, "maps.h"), os.path.join(self.work, "maps.h"))
+        self.put_list("five_names")
+        result = self.run_tool()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stderr.decode("utf-8"),
+                         r"wü_日本.\.maps\.h\.0123456789ab\.backup: warning: a backup of ")
+        self.assertEqual(read(leftover), b"older\n")
+
     @unittest.skipUnless(WINDOWS, "the read-only attribute is Windows'")
     def test_read_only_output_is_refused(self):
         old = self.make_old_outputs()
