@@ -69,7 +69,7 @@ int compare(disk &files, os_file file, const emit_text &emit, const char *line_e
 } // namespace
 
 bool check_file(const std::string &path, const emit_text &emit, file_state &state,
-                std::string &error, disk &files) {
+                std::string &error, disk &files, checked_file *seen) {
     // Opened as a run opens it, under the same rules for links, and never waiting: anything
     // but a regular file cannot be checked.
     std::string destination;
@@ -83,6 +83,8 @@ bool check_file(const std::string &path, const emit_text &emit, file_state &stat
         error = path + ": " + wrong;
         return false;
     }
+    if (seen != nullptr)
+        *seen = {destination, facts};
     if (file == NO_FILE) {
         state = file_state::missing;
         return true;

@@ -25,9 +25,9 @@ std::string failure(const std::string &target, int error_number) {
     return target + ": " + std::strerror(error_number);
 }
 
-// Bytes of a target's name kept in the names beside it, which add at most 21: every file
-// system takes names of 255 bytes.
-const std::size_t KEPT_NAME_SIZE = 200;
+// Bytes of a target's name kept in the names beside it, which add at most 59 (a backup's
+// while it is written): every file system takes names of 255 bytes.
+const std::size_t KEPT_NAME_SIZE = 190;
 
 // Paths are joined and split as plain UTF-8 text: on Windows a std::filesystem::path made from
 // a narrow string may read it in another code page (MinGW's reads each byte as a character), and
@@ -71,18 +71,55 @@ std::uint64_t seed() {
 const std::size_t RANDOM_DIGITS = 12;
 
 // A name for a new file beside `target` (or in `directory`, when not empty) that is unlikely
-// to exist: ".<name>.<random><ending>".
+// to exist: ".<name>.<tag><random><ending>".
 std::string sibling_name(const std::string &target, const char *ending,
-                         const std::string &directory = "") {
+                         const std::string &directory = "", const std::string &tag = "") {
     static std::mt19937_64 random(seed());
     char suffix[40];
-    std::snprintf(suffix, sizeof suffix, ".%012llx%s",
+    std::snprintf(suffix, sizeof suffix, "%012llx%s",
                   static_cast<unsigned long long>(random() & 0xffffffffffffULL), ending);
     const std::string place = directory.empty() ? directory_part(target) : directory;
-    return joined(place, "." + kept_name(target) + suffix);
+    return joined(place, "." + kept_name(target) + "." + tag + suffix);
 }
 
 const char *const BACKUP_ENDING = ".backup";
+const char *const PARTIAL_BACKUP_ENDING = ".backup.tmp"; // while it is written
+const char *const ASIDE_ENDING = ".old";
+
+// What ties a backup to its file, whichever directory it is in: "<device>-<inode>-", in hex.
+std::string backup_tag(const file_facts &old) {
+    char tag[40];
+    std::snprintf(tag, sizeof tag, "%llx-%llx-", static_cast<unsigned long long>(old.device),
+                  static_cast<unsigned long long>(old.inode));
+    return tag;
+}
+
+// Whether `name` is `prefix`, the random digits of sibling_name, and `ending`, exactly.
+bool made_by_sibling_name(const std::string &name, const std::string &prefix, const char *ending) {
+    const std::size_t ending_size = std::strlen(ending);
+    if (name.size() != prefix.size() + RANDOM_DIGITS + ending_size ||
+        name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - ending_size, ending_size, ending) != 0)
+        return false;
+    const std::string digits = name.substr(prefix.size(), RANDOM_DIGITS);
+    return digits.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// A path as shown on a terminal: each control byte as '?'.
+std::string printable(std::string path) {
+    for (char &c : path)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return path;
+}
+
+// A path as a shell reads it, in single quotes.
+std::string quoted(const std::string &path) {
+    std::string result = "'";
+    for (const char c : printable(path))
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
 
 // Copies from `from`, at its position, to `to` until the end, or `limit` bytes. No allocation:
 // it runs while files are replaced.
@@ -195,6 +232,20 @@ class replacing_sink final : public byte_sink {
 
 } // namespace
 
+bool one_file(const std::string &destination, const file_facts &facts,
+              const std::string &other_destination, const file_facts &other) {
+    if (facts.exists || other.exists)
+        return facts.regular && other.regular && facts.device == other.device &&
+               facts.inode == other.inode;
+    const bool directories_known = facts.directory_inode != 0 && other.directory_inode != 0;
+    if (!directories_known)
+        return destination == other_destination;
+    return facts.directory_device == other.directory_device &&
+           facts.directory_inode == other.directory_inode &&
+           destination.substr(directory_part(destination).size()) ==
+               other_destination.substr(directory_part(other_destination).size());
+}
+
 file_replacement::~file_replacement() {
     discard();
 }
@@ -214,25 +265,46 @@ void file_replacement::discard() {
     forget_leftovers();
 }
 
-void file_replacement::warn_about_backups(const pending_file &file) {
+void file_replacement::warn_about_leftovers(const pending_file &file) {
+    if (!file.old.exists)
+        return;
     const std::string prefix = "." + kept_name(file.destination) + ".";
-    for (const std::string &directory :
-         {directory_part(file.destination), disk_.temporary_directory()}) {
+    // As UTF-8, and with a last separator, so that "/tmp" and "/tmp/" are one directory.
+    const auto normal = [](const std::string &directory) {
+        return (fs::u8path(directory.empty() ? "." : directory) / "").lexically_normal();
+    };
+    const std::string parent = directory_part(file.destination);
+    const std::string temporary = disk_.temporary_directory();
+    for (const bool beside : {true, false}) {
+        const std::string &directory = beside ? parent : temporary;
+        if (!beside && normal(temporary) == normal(parent))
+            continue; // looked at already
         std::error_code error;
         for (fs::directory_iterator entry(fs::u8path(directory.empty() ? "." : directory), error),
              end;
              !error && entry != end; entry.increment(error)) {
             const std::string name = entry->path().filename().u8string();
-            const std::size_t ending = name.size() - std::strlen(BACKUP_ENDING);
-            if (name.size() == prefix.size() + RANDOM_DIGITS + std::strlen(BACKUP_ENDING) &&
-                name.compare(0, prefix.size(), prefix) == 0 &&
-                name.compare(ending, std::string::npos, BACKUP_ENDING) == 0) {
-                const std::string path = joined(directory, name);
-                warnings_.push_back(path + ": warning: a backup of " + file.destination +
-                                    ", left by a run that was stopped while writing it; if " +
-                                    file.destination + " is not whole, restore it with: cat " +
-                                    path + " > " + file.destination + "; mapemit never removes it");
-            }
+            const std::string path = joined(directory, name);
+            file_facts found;
+            // A backup made for this very file, by this user (or, beside it, its owner): one
+            // that another user planted, or that belongs to another file, is not offered.
+            if (made_by_sibling_name(name, prefix + backup_tag(file.old), BACKUP_ENDING) &&
+                disk_.look_at(path, found) == 0 && found.regular &&
+                (found.own || (beside && found.owner == file.old.owner)))
+                warnings_.push_back(
+                    printable(path) + ": warning: a backup of " + printable(file.destination) +
+                    ", left by a run that was stopped while writing it; if " +
+                    printable(file.destination) + " is not whole, restore it with: cat " +
+                    quoted(path) + " > " + quoted(file.destination) + "; mapemit never removes it");
+            // A second name that a run stopped between its link and its rename left: while it
+            // is there, the file counts as hard-linked and is written in place.
+            if (beside && made_by_sibling_name(name, prefix, ASIDE_ENDING) &&
+                disk_.look_at(path, found) == 0 && found.device == file.old.device &&
+                found.inode == file.old.inode)
+                warnings_.push_back(printable(path) + ": warning: a second name of " +
+                                    printable(file.destination) +
+                                    ", left by a run that was stopped while replacing it; "
+                                    "remove it, or the file is written in place from now on");
         }
     }
 }
@@ -240,11 +312,15 @@ void file_replacement::warn_about_backups(const pending_file &file) {
 int file_replacement::create_beside(pending_file &file, const char *ending, bool elsewhere,
                                     bool give_owner, std::string &path, os_file &stream) {
     const std::string directory = elsewhere ? disk_.temporary_directory() : "";
+    // A backup carries its file's identity in its name: a later run finds the backups of this
+    // file, wherever they are, and only those.
+    const std::string tag =
+        std::strcmp(ending, PARTIAL_BACKUP_ENDING) == 0 ? backup_tag(file.old) : "";
     // The file is remembered for removal before an interruption could come.
     const interrupts_held held;
     int error = EEXIST;
     for (int attempt = 0; attempt < NAME_ATTEMPTS && error == EEXIST; ++attempt) {
-        std::string name = sibling_name(file.destination, ending, directory);
+        std::string name = sibling_name(file.destination, ending, directory, tag);
         error = disk_.create(name, file.old, give_owner, stream);
         if (error == 0) {
             path = std::move(name);
@@ -298,18 +374,32 @@ int file_replacement::write_text(pending_file &file, const emit_text &emit, bool
 }
 
 int file_replacement::back_up(pending_file &file) {
-    // Beside the file where the directory allows, else in the temporary directory.
+    // Beside the file where the directory allows, else in the temporary directory. It is
+    // written under a temporary name, and named a backup only once it is whole on the disk.
     os_file stream = NO_FILE;
-    int error = create_beside(file, BACKUP_ENDING, false, false, file.backup, stream);
+    int error = create_beside(file, PARTIAL_BACKUP_ENDING, false, false, file.backup, stream);
     if (error == EACCES || error == EPERM)
-        error = create_beside(file, BACKUP_ENDING, true, false, file.backup, stream);
+        error = create_beside(file, PARTIAL_BACKUP_ENDING, true, false, file.backup, stream);
     if (error != 0)
         return error;
     file.backup_file = stream; // kept open to be copied back from, as is the text
     error = disk_.rewind(file.file);
     if (error == 0)
         error = copy(disk_, file.file, stream);
-    return error == 0 ? disk_.sync(stream) : error;
+    if (error == 0)
+        error = disk_.sync(stream);
+    if (error != 0)
+        return error;
+    const std::string whole =
+        file.backup.substr(0, file.backup.size() - std::strlen(PARTIAL_BACKUP_ENDING)) +
+        BACKUP_ENDING;
+    const interrupts_held held;
+    // Where it cannot be renamed (Windows renames no open file), it keeps the temporary name.
+    if (disk_.rename(file.backup, whole) == 0) {
+        file.backup = whole;
+        remember_leftover(whole);
+    }
+    return 0;
 }
 
 bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
@@ -321,11 +411,7 @@ bool file_replacement::write(const std::string &target, const emit_text &emit, s
         disk_.open_output(target, open_purpose::replace, file.destination, file.file, file.old);
     for (std::size_t i = 0; wrong.empty() && i + 1 < pending_.size(); ++i) {
         const pending_file &other = pending_[i];
-        const bool same = file.old.exists
-                              ? other.old.exists && other.old.device == file.old.device &&
-                                    other.old.inode == file.old.inode
-                              : !other.old.exists && other.destination == file.destination;
-        if (same)
+        if (one_file(file.destination, file.old, other.destination, other.old))
             wrong = "is the same file as " + other.target;
     }
     file.in_place = file.old.in_place;
@@ -335,7 +421,7 @@ bool file_replacement::write(const std::string &target, const emit_text &emit, s
         error = target + ": " + wrong;
         return false;
     }
-    warn_about_backups(file);
+    warn_about_leftovers(file);
     bool unchanged = false;
     std::string refused;
     int write_error = write_text(file, emit, unchanged, refused);
@@ -371,14 +457,30 @@ bool file_replacement::replace(pending_file &file, std::string &error) {
         file.file = NO_FILE;
         // The old file keeps a second name, for a rollback, while the new one takes its name
         // in one step. Where the file system has no hard links, it steps aside instead.
-        file.aside = sibling_name(destination, ".old");
+        file.aside = sibling_name(destination, ASIDE_ENDING);
         int aside_error = disk_.link(destination, file.aside);
         if (aside_error == 0) {
             aside_error = disk_.confirm(file.aside, file.old);
             if (aside_error != 0)
                 disk_.remove(file.aside);
         } else {
-            aside_error = disk_.rename(destination, file.aside);
+            // No hard link: the file system has none (FAT), or the name no longer leads to
+            // the file (a directory has no hard links either). Only the file that was checked
+            // steps aside; another one that slipped in meanwhile is given its name back.
+            aside_error = disk_.confirm(destination, file.old);
+            if (aside_error == 0)
+                aside_error = disk_.rename(destination, file.aside);
+            if (aside_error == 0) {
+                aside_error = disk_.confirm(file.aside, file.old);
+                if (aside_error != 0 && disk_.rename(file.aside, destination) != 0) {
+                    error = file.target +
+                            ": changed since it was checked; the file that took "
+                            "its place is left in " +
+                            file.aside;
+                    file.aside.clear();
+                    return false;
+                }
+            }
             file.moved_aside = aside_error == 0;
         }
         if (aside_error != 0) {

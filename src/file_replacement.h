@@ -12,6 +12,12 @@
 // Writes the text of an emitter; its lines end as the platform's text files do.
 using emit_text = std::function<void(text_out &)>;
 
+// Whether two targets, opened by disk::open_output, lead to one file: one regular file, or,
+// where neither exists yet, one name in one directory. Other kinds of file are not compared:
+// two targets may both lead to the null device.
+bool one_file(const std::string &destination, const file_facts &facts,
+              const std::string &other_destination, const file_facts &other);
+
 // A set of files that replace their targets together, after all are written.
 //
 // write() works out what each target is and how to replace it, before anything changes:
@@ -27,13 +33,15 @@ using emit_text = std::function<void(text_out &)>;
 //   the user may not create files in the directory but may write the file, the file is
 //   written in place: its new text waits in a temporary file (in the temporary directory
 //   if it cannot go beside the target), and its old text is copied to a backup file beside
-//   it (or there), `.<name>.<random>.backup`. A file that cannot be written in place without
-//   losing something (disk::check_in_place) is refused.
+//   it (or there), `.<name>.<device>-<inode>-<random>.backup`. A file that cannot be written in
+//   place without losing something (disk::check_in_place) is refused.
 // - With keep_unchanged, a target whose text would not change is left alone. The text is
 //   compared as it is made; at the first difference the bytes that matched are copied from
 //   the old file, and writing goes on.
-// - A backup that an earlier run left beside the target (it was killed mid-write) gives a
-//   warning (see warnings()); it is never overwritten or removed.
+// - A backup of this target that an earlier run left (it was killed mid-write), beside it or
+//   in the temporary directory, gives a warning (see warnings()), if it belongs to the user
+//   or, beside the target, to the target's owner; it is never overwritten or removed. So
+//   does a second name of the target that a run killed during its commit left beside it.
 //
 // The caller holds a directory_lock on the targets' directory from before the first write()
 // until commit() ends, so that two runs look at and replace their sets one after the other.
@@ -90,7 +98,7 @@ class file_replacement {
     bool replace(pending_file &file, std::string &error);
     // Puts the old file back; returns "" or what is left where it was not.
     std::string put_back(pending_file &file);
-    void warn_about_backups(const pending_file &file);
+    void warn_about_leftovers(const pending_file &file);
     void discard();
 
     disk &disk_;

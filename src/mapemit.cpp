@@ -214,13 +214,25 @@ int check(const std::string &list_path, const command_line &command, std::size_t
     const output_lock lock;
     warnings += lock.warnings();
     std::vector<std::pair<const char *, file_state>> stale;
+    std::vector<checked_file> seen;
     for (const output_file &file : OUTPUT_FILES) {
         file_state state;
+        seen.emplace_back();
         if (!check_file(
-                file.path, [&](text_out &out) { file.emit(table, out); }, state, error)) {
+                file.path, [&](text_out &out) { file.emit(table, out); }, state, error,
+                system_disk(), &seen.back())) {
             fail(shown_in(error, list_name(list_path)));
             return CANNOT_CHECK;
         }
+        // A run refuses two outputs that are one file: so does the check, with its message.
+        for (std::size_t i = 0; i + 1 < seen.size(); ++i)
+            if (one_file(seen.back().destination, seen.back().facts, seen[i].destination,
+                         seen[i].facts)) {
+                fail(shown_in(std::string(file.path) + ": is the same file as " +
+                                  OUTPUT_FILES[i].path,
+                              list_name(list_path)));
+                return CANNOT_CHECK;
+            }
         if (state != file_state::current)
             stale.emplace_back(file.path, state);
     }

@@ -33,6 +33,9 @@ struct file_facts {
     bool readable = false; // its handle reads too: its old text can be kept or compared
     std::uint64_t size = 0;
     std::uint64_t device = 0, inode = 0; // its identity (Windows: volume serial, file index)
+    // Where no file exists: the identity of the directory it would be made in, where known.
+    std::uint64_t directory_device = 0, directory_inode = 0;
+    bool own = false; // look_at: it belongs to this process's user (Windows: always)
     std::uint32_t owner = 0, group = 0, mode = 0; // POSIX
     std::string capability;                       // POSIX: its security.capability, if any
     std::uint32_t attributes = 0;                 // Windows
@@ -86,6 +89,9 @@ class disk {
     // 0 when `path` names the file of `facts` (or, where none existed, still nothing); else
     // OTHER_FILE when it names another file now, or an errno value.
     virtual int confirm(const std::string &path, const file_facts &facts);
+    // What `path` names, looked at without opening it or following a link: whether it exists
+    // and is a regular file, its identity and owner, and `own`. Returns 0 or an errno value.
+    virtual int look_at(const std::string &path, file_facts &facts);
     // Creates the file `path`, which must not exist (EEXIST), for reading and writing. With an
     // old file it is readable and writable by this user alone, and gets the old file's owner
     // and group when `give_owner`; with none it has the mode that any new file gets there.
@@ -97,7 +103,7 @@ class disk {
     // file, nothing.
     virtual int give_facts(os_file file, os_file old_file, const file_facts &old);
     // After an in-place write: puts back what writing cleared (the set-user-ID and
-    // set-group-ID bits, file capabilities).
+    // set-group-ID bits, file capabilities); EPERM where the mode did not take.
     virtual int restore_facts(os_file file, const file_facts &old);
     // Moves to the start of the file; cut() also drops everything from there on.
     virtual int rewind(os_file file);

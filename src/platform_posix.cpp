@@ -92,39 +92,74 @@ int disk::close(os_file file) {
 
 namespace {
 
+// A descriptor, closed when it goes.
+class descriptor {
+  public:
+    descriptor() = default;
+    descriptor(const descriptor &) = delete;
+    descriptor &operator=(const descriptor &) = delete;
+    ~descriptor() { reset(-1); }
+    void reset(int fd) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    int get() const { return fd_; }
+
+  private:
+    int fd_ = -1;
+};
+
+std::string last_component(const std::string &path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // Follows symbolic links from `target` to the file they name, which need not exist, under the
-// shared-directory rule of open_output.
-std::string resolve_links(const std::string &target, std::string &destination) {
+// shared-directory rule of open_output. Each link, and the directory that holds it, is looked
+// at and read through a descriptor of its own, opened without following it: another user
+// cannot swap the link between the look and the read. At the end `directory` holds the last
+// directory and `found` the file in it, opened as a path only, with `status`; `found` is not
+// open where no file is there.
+std::string resolve_links(const std::string &target, std::string &destination,
+                          descriptor &directory, descriptor &found, struct stat &status) {
     destination = target;
     for (int hops = 0; hops < MAX_LINKS_FOLLOWED; ++hops) {
-        struct stat link;
-        if (lstat(destination.c_str(), &link) != 0)
+        found.reset(-1);
+        directory.reset(open(parent_of(destination).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (directory.get() < 0)
             return errno == ENOENT ? "" : std::strerror(errno);
-        if (!S_ISLNK(link.st_mode))
-            return "";
-        const std::string directory = parent_of(destination);
-        struct stat shared;
-        if (stat(directory.c_str(), &shared) != 0)
+        found.reset(openat(directory.get(), last_component(destination).c_str(),
+                           O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (found.get() < 0)
+            return errno == ENOENT ? "" : std::strerror(errno);
+        if (fstat(found.get(), &status) != 0)
             return std::strerror(errno);
-        if ((shared.st_mode & (S_ISVTX | S_IWOTH)) != 0 && link.st_uid != geteuid() &&
-            link.st_uid != shared.st_uid)
+        if (!S_ISLNK(status.st_mode))
+            return "";
+        struct stat shared;
+        if (fstat(directory.get(), &shared) != 0)
+            return std::strerror(errno);
+        if ((shared.st_mode & (S_ISVTX | S_IWOTH)) != 0 && status.st_uid != geteuid() &&
+            status.st_uid != shared.st_uid)
             return "not following a symbolic link of another user in a shared directory";
         // st_size is 0 for a link on some file systems: the buffer grows until the target fits.
-        std::vector<char> to(static_cast<std::size_t>(link.st_size) + 256);
+        std::vector<char> to(static_cast<std::size_t>(status.st_size) + 256);
         ssize_t size;
-        while ((size = readlink(destination.c_str(), to.data(), to.size())) >= 0 &&
+        while ((size = readlinkat(found.get(), "", to.data(), to.size())) >= 0 &&
                static_cast<std::size_t>(size) == to.size())
             to.resize(to.size() * 2);
         if (size < 0)
             return std::strerror(errno);
         const std::string next(to.data(), static_cast<std::size_t>(size));
-        destination = !next.empty() && next.front() == '/' ? next : directory + "/" + next;
+        const std::string parent = parent_of(destination);
+        destination = !next.empty() && next.front() == '/' ? next : parent + "/" + next;
         // Relative links joined one after another can pass PATH_MAX where the kernel, taking
         // one at a time, does not: a long path starts again from its directory's real path.
         char real[PATH_MAX];
         if (destination.size() > PATH_MAX / 2 &&
             realpath(parent_of(destination).c_str(), real) != nullptr)
-            destination = std::string(real) + "/" + destination.substr(destination.rfind('/') + 1);
+            destination = std::string(real) + "/" + last_component(destination);
     }
     return std::strerror(ELOOP);
 }
@@ -159,23 +194,32 @@ std::string disk::open_output(const std::string &target, open_purpose purpose,
                               std::string &destination, os_file &file, file_facts &facts) {
     file = NO_FILE;
     facts = file_facts();
-    std::string wrong = resolve_links(target, destination);
+    descriptor directory, found;
     struct stat named;
+    std::string wrong = resolve_links(target, destination, directory, found, named);
     if (!wrong.empty())
         return wrong;
-    if (lstat(destination.c_str(), &named) != 0)
-        return errno == ENOENT ? "" : std::strerror(errno);
+    struct stat place;
+    if (found.get() < 0) {
+        // No file: two outputs that lead to one new file are told by their directory.
+        if (directory.get() >= 0 && fstat(directory.get(), &place) == 0) {
+            facts.directory_device = static_cast<std::uint64_t>(place.st_dev);
+            facts.directory_inode = static_cast<std::uint64_t>(place.st_ino);
+        }
+        return "";
+    }
     wrong = refused_kind(named.st_mode, purpose);
     if (!wrong.empty())
         return wrong;
     // Never waiting (a device), never taking a terminal as the controlling one, and never
     // following a link that took the file's place since it was looked at.
     const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd =
-        open(destination.c_str(), flags | (purpose == open_purpose::replace ? O_RDWR : O_RDONLY));
+    const std::string name = last_component(destination);
+    int fd = openat(directory.get(), name.c_str(),
+                    flags | (purpose == open_purpose::replace ? O_RDWR : O_RDONLY));
     facts.readable = fd >= 0;
     if (fd < 0 && errno == EACCES && purpose == open_purpose::replace)
-        fd = open(destination.c_str(), flags | O_WRONLY);
+        fd = openat(directory.get(), name.c_str(), flags | O_WRONLY);
     if (fd < 0)
         return errno == ELOOP ? "was replaced by a symbolic link while it was opened"
                               : std::strerror(errno);
@@ -212,6 +256,10 @@ std::string disk::check_in_place(const file_facts &facts) {
     if ((facts.mode & (S_ISUID | S_ISGID)) != 0 && !privileged && facts.owner != geteuid())
         return "writing it in place would clear its set-user-ID or set-group-ID bit, which only "
                "its owner may set again";
+    // The kernel drops a set-group-ID bit that its owner sets, unless the group is theirs.
+    if ((facts.mode & S_ISGID) != 0 && !privileged && !in_my_groups(facts.group))
+        return "writing it in place would clear its set-group-ID bit, which may be set again "
+               "only by a member of its group";
     if (!facts.capability.empty() && !privileged)
         return "writing it in place would clear its file capabilities, which only a privileged "
                "process may set again";
@@ -226,6 +274,20 @@ int disk::confirm(const std::string &path, const file_facts &facts) {
                    static_cast<std::uint64_t>(status.st_ino) == facts.inode
                ? 0
                : OTHER_FILE;
+}
+
+int disk::look_at(const std::string &path, file_facts &facts) {
+    facts = file_facts();
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0)
+        return errno;
+    facts.exists = true;
+    facts.regular = S_ISREG(status.st_mode);
+    facts.device = static_cast<std::uint64_t>(status.st_dev);
+    facts.inode = static_cast<std::uint64_t>(status.st_ino);
+    facts.owner = status.st_uid;
+    facts.own = status.st_uid == geteuid();
+    return 0;
 }
 
 int disk::create(const std::string &path, const file_facts &old, bool give_owner, os_file &file) {
@@ -287,6 +349,11 @@ int disk::restore_facts(os_file file, const file_facts &old) {
         return 0;
     if ((status.st_mode & 07777) != old.mode && fchmod(fd, old.mode) != 0)
         return errno;
+    // fchmod() succeeds even where the kernel drops a set-group-ID bit: it is looked at again.
+    if (fstat(fd, &status) != 0)
+        return errno;
+    if ((status.st_mode & 07777) != old.mode)
+        return EPERM;
     if (!old.capability.empty() && capability_of(fd) != old.capability &&
         fsetxattr(fd, CAPABILITY, old.capability.data(), old.capability.size(), 0) != 0)
         return errno;

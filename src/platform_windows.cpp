@@ -263,6 +263,18 @@ std::string disk::check_in_place(const file_facts &) {
     return "";
 }
 
+int disk::look_at(const std::string &path, file_facts &facts) {
+    // Kind only: a temporary directory here is the user's own, and identities are not needed.
+    facts = file_facts();
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return errno_of(GetLastError());
+    facts.exists = true;
+    facts.regular = (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && !is_link(path);
+    facts.own = true;
+    return 0;
+}
+
 int disk::confirm(const std::string &path, const file_facts &facts) {
     const HANDLE handle =
         CreateFileW(wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

@@ -618,15 +618,22 @@ class WindowsFiles(Scratch):
     @unittest.skipUnless(WINDOWS and ARGS.emulator, "makes a Unix link, which Wine cannot see")
     def test_backup_left_beside_a_linked_file_in_any_language(self):
         shared = os.path.join(self.root, "wü_日本")
-        leftover = os.path.join(shared, ".maps.h.0123456789ab.backup")
         write(os.path.join(shared, "maps.h"), b"old\n")
+        # A backup's name carries its file's identity: to Wine, the volume's serial number and
+        # the Unix inode.
+        volume = subprocess.run([ARGS.emulator, "cmd", "/c", "vol", "Z:"], capture_output=True,
+                                timeout=120).stdout
+        serial = int(re.search(rb"([0-9a-fA-F]{4})-([0-9a-fA-F]{4})", volume).expand(rb"\1\2"), 16)
+        tag = "%x-%x-" % (serial, os.stat(os.path.join(shared, "maps.h")).st_ino)
+        leftover = os.path.join(shared, ".maps.h.%s0123456789ab.backup" % tag)
         write(leftover, b"older\n")
         os.symlink(os.path.join(shared, "maps.h"), os.path.join(self.work, "maps.h"))
         self.put_list("five_names")
         result = self.run_tool()
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertRegex(result.stderr.decode("utf-8"),
-                         r"wü_日本.\.maps\.h\.0123456789ab\.backup: warning: a backup of ")
+                         r"wü_日本[\\/]" + re.escape(os.path.basename(leftover)) +
+                         ": warning: a backup of ")
         self.assertEqual(read(leftover), b"older\n")
 
     @unittest.skipUnless(WINDOWS, "the read-only attribute is Windows'")

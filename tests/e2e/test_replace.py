@@ -177,8 +177,9 @@ class Replacement(unittest.TestCase):
         self.make_old()
         os.remove(os.path.join(self.work, "maps.h"))
         os.symlink("../real/maps.h", os.path.join(self.work, "maps.h"))  # dangling
-        os.remove(os.path.join(self.work, "wp_list.qc"))
-        os.symlink("/dev/null", os.path.join(self.work, "wp_list.qc"))  # not a regular file
+        for name in ["wp_list.qc", "wp_qclist.qc"]:  # not regular files, so not one file
+            os.remove(os.path.join(self.work, name))
+            os.symlink("/dev/null", os.path.join(self.work, name))
         result = self.run_tool()
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertTrue(os.path.islink(os.path.join(self.work, "maps.h")))
@@ -238,6 +239,28 @@ class Replacement(unittest.TestCase):
         os.lchown(link, 0, 0)  # the user's own link is followed
         self.assertEqual(self.run_tool().returncode, 0)
         self.assertEqual(read(victim), self.new["five_names"]["wp_aliases.qc"])
+
+    @unittest.skipUnless(ROOT and shutil.which("strace"), "needs root and strace")
+    def test_a_link_swapped_while_it_is_read(self):
+        # In a directory anyone may write, root's own link is looked at; while its target is
+        # read, another user's link to a root-only file takes its name.
+        victim = os.path.join(self.root, "victim")
+        write(victim, b"root's own\n", 0o600)
+        os.makedirs(os.path.join(self.root, "real"))
+        self.make_old()
+        os.chmod(self.work, 0o777)
+        link, evil = (os.path.join(self.work, n) for n in ["maps.h", "evil"])
+        os.remove(link)
+        os.symlink("../real/maps.h", link)
+        os.symlink(victim, evil)
+        os.lchown(evil, NOBODY, NOGROUP)
+        run = subprocess.Popen(strace("readlink,readlinkat:delay_enter=1000000:when=1") +
+                               [self.tool, "five_names.txt"], cwd=self.maps, env=traced(),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        time.sleep(0.5)  # the run is reading the link by now
+        os.rename(evil, link)
+        stderr = run.communicate(timeout=60)[1]
+        self.assertEqual(read(victim), b"root's own\n", stderr)
 
     @unittest.skipUnless(shutil.which("setfacl") and shutil.which("setfattr"), "needs acl, attr")
     def test_access_control_lists_and_extended_attributes_are_kept(self):
@@ -335,10 +358,15 @@ class Replacement(unittest.TestCase):
         self.make_old()
         os.remove(os.path.join(self.work, "maps.h"))
         os.symlink(real, os.path.join(self.work, "maps.h"))
-        result = self.run_tool()
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(read(real), self.new["five_names"]["maps.h"])
-        self.assertEqual(stray(self.root), [])
+        for in_place in [False, True]:  # a backup's name is the longest made beside it
+            with self.subTest(in_place=in_place):
+                if in_place:
+                    os.link(real, os.path.join(self.root, "second"))
+                write(real, b"old\n")
+                result = self.run_tool()
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(read(real), self.new["five_names"]["maps.h"])
+                self.assertEqual(stray(self.root), [])
 
     def test_a_chain_of_relative_links_longer_than_path_max_when_joined(self):
         # Each link points through a long directory name and back: the kernel follows each
@@ -401,22 +429,34 @@ class Replacement(unittest.TestCase):
                     subprocess.run(["chattr", "-" + flag[1], path], check=True)
 
     def test_two_outputs_that_are_one_file_are_refused(self):
-        for how in ["symbolic link", "hard link"]:
+        maps, wp_list = (os.path.join(self.work, n) for n in ["maps.h", "wp_list.qc"])
+        cases = [  # (how, what maps.h is, what wp_list.qc is)
+            ("symbolic link", None, lambda: os.symlink("maps.h", wp_list)),
+            ("hard link", None, lambda: os.link(maps, wp_list)),
+            ("links to one new file", lambda: os.symlink("gen.h", maps),
+             lambda: os.symlink("./gen.h", wp_list)),
+        ]
+        for how, make_maps, make_wp_list in cases:
             with self.subTest(how):
                 self.make_old()
-                path = os.path.join(self.work, "wp_list.qc")
-                os.remove(path)
-                if how == "symbolic link":
-                    os.symlink("maps.h", path)
-                else:
-                    os.link(os.path.join(self.work, "maps.h"), path)
-                result = self.run_tool()
-                self.assertEqual(result.returncode, 1)
-                self.assertIn(b"mapemit: ../wp_list.qc: is the same file as ../maps.h\n",
-                              result.stderr)
-                self.assertEqual(self.outputs(), dict(OLD, **{"wp_list.qc": OLD["maps.h"]}))
+                for path, make in [(maps, make_maps), (wp_list, make_wp_list)]:
+                    if make:
+                        os.remove(path)
+                        make()
+                before = {n: os.path.exists(os.path.join(self.work, n)) and
+                          read(os.path.join(self.work, n)) for n in OUTPUTS}
+                # A run refuses them, and so does --check, which cannot check them.
+                for args, status in [([], 1), (["--check"], 2)]:
+                    result = self.run_tool(args + ["five_names.txt"])
+                    self.assertEqual(result.returncode, status, result.stderr)
+                    self.assertEqual(result.stderr.splitlines()[-1],
+                                     b"mapemit: ../wp_list.qc: is the same file as ../maps.h")
+                self.assertEqual({n: os.path.exists(os.path.join(self.work, n)) and
+                                  read(os.path.join(self.work, n)) for n in OUTPUTS}, before)
+                self.assertFalse(os.path.exists(os.path.join(self.work, "gen.h")))
                 self.assertEqual(stray(self.root), [])
-                os.remove(path)
+                for path in [maps, wp_list]:
+                    os.remove(path)
 
     def test_check_opens_as_a_run_does_and_never_waits(self):
         self.make_old()
@@ -480,6 +520,48 @@ class Replacement(unittest.TestCase):
                     os.remove(path)
                 if os.path.islink(os.path.join(self.work, "maps.h")):
                     os.remove(os.path.join(self.work, "maps.h"))
+
+    @unittest.skipUnless(shutil.which("strace"), "needs strace")
+    def test_files_replaced_while_a_run_goes_on(self):
+        # An editor puts a file, or a directory, in wp_aliases.qc's place while the run holds
+        # a step of its commit. The run stops with nothing changed, and loses nothing.
+        no_links = "link,linkat:error=EPERM"  # as on FAT
+        cases = [  # (what, strace's injections, what takes the name)
+            ("no hard links, while it steps aside", [no_links, "rename:delay_enter=1000000:when=5"],
+             "file"),
+            ("no hard links, before it steps aside", [no_links, "rename:delay_enter=1000000:when=1"],
+             "file"),
+            ("a directory, where links work", ["link,linkat:delay_enter=1000000:when=3"],
+             "directory"),
+        ]
+        path = os.path.join(self.work, "wp_aliases.qc")
+        for what, injections, kind in cases:
+            with self.subTest(what):
+                self.make_old()
+                run = subprocess.Popen(strace(*injections) + [self.tool, "five_names.txt"],
+                                       cwd=self.maps, env=traced(), stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.PIPE)
+                time.sleep(0.5)  # the run is in the slowed step by now
+                edited = os.path.join(self.work, "edited")
+                if kind == "file":
+                    write(edited, b"the editor's\n")
+                else:
+                    os.mkdir(edited)
+                    os.remove(path)
+                os.rename(edited, path)
+                stderr = run.communicate(timeout=60)[1]
+                self.assertEqual(run.returncode, 1, stderr)
+                self.assertIn(b"mapemit: ../wp_aliases.qc: changed since it was checked\n",
+                              stderr)
+                self.assertEqual({n: read(os.path.join(self.work, n)) for n in OUTPUTS
+                                  if n != "wp_aliases.qc"},
+                                 {n: OLD[n] for n in OUTPUTS if n != "wp_aliases.qc"})
+                if kind == "file":
+                    self.assertEqual(read(path), b"the editor's\n")
+                else:
+                    self.assertTrue(os.path.isdir(path))
+                    os.rmdir(path)
+                self.assertEqual(stray(self.root), [])
 
     def test_names_never_vanish(self):
         # Each rename is slowed, and every output's name is looked at all the while.
@@ -588,6 +670,16 @@ class Replacement(unittest.TestCase):
         # the file holds its old or its new text, or, cut short, has its old text in a backup
         # beside it.
         link = os.path.join(self.root, "link")
+        # Killed before its backup is whole on the disk: the file is untouched, and what is
+        # left is not named as a backup, so no run offers it.
+        self.make_old()
+        os.link(os.path.join(self.work, "wp_qclist.qc"), link)
+        self.run_tool(wrapper=strace("fsync:signal=KILL:when=1"), env=traced())
+        self.assertEqual(read(link), OLD["wp_qclist.qc"])
+        self.assertEqual([p for p in stray(self.root) if not p.endswith(".tmp")], [])
+        self.assertNotIn(b"backup", self.run_tool().stderr)
+        for path in stray(self.root):
+            os.remove(path)
         backup = None
         for n in range(1, 20):
             with self.subTest(killed_at_write=n):
@@ -612,8 +704,68 @@ class Replacement(unittest.TestCase):
         name = os.path.relpath(backup, self.maps)
         self.assertIn(("%s: warning: a backup of ../wp_qclist.qc, left by a run that was "
                        "stopped while writing it; if ../wp_qclist.qc is not whole, restore it "
-                       "with: cat %s > ../wp_qclist.qc" % (name, name)).encode(), result.stderr)
+                       "with: cat '%s' > '../wp_qclist.qc'" % (name, name)).encode(),
+                      result.stderr)
         self.assertEqual(read(backup), OLD["wp_qclist.qc"])
+
+    def test_leftovers_of_a_stopped_run_are_told_when_they_are_its_own(self):
+        # A backup is told about only when its name is exactly one that a run makes for this
+        # very file, and it belongs to the user. Its advice is safe to paste into a shell.
+        # Each run gives maps.h a new inode: the same one is made each time.
+        self.make_old()
+        for name in OUTPUTS:
+            os.link(os.path.join(self.work, name), os.path.join(self.root, name))
+        st = os.stat(os.path.join(self.work, "maps.h"))
+        tag = "%x-%x-" % (st.st_dev, st.st_ino)
+        odd_tmp = os.path.join(self.root, "it's\x1b[31m")
+        os.mkdir(odd_tmp)
+        backup = "backup of ../maps.h, left by a run that was stopped while writing it"
+        second = "a second name of ../maps.h, left by a run that was stopped while replacing it"
+        cases = [  # (what, directory, name, owner, TMPDIR, what is told)
+            ("a backup beside the file", self.work, ".maps.h.%s0123456789ab.backup" % tag,
+             None, self.tmp, backup),
+            ("a backup in TMPDIR, named oddly", odd_tmp, ".maps.h.%s0123456789ab.backup" % tag,
+             None, odd_tmp, backup),
+            ("a backup of another file", self.tmp, ".maps.h.1-2-0123456789ab.backup", None,
+             self.tmp, None),
+            ("not a name a run makes", self.tmp, ".maps.h.%s;rm -rf ~;#x.backup" % tag, None,
+             self.tmp, None),
+            ("a second name beside the file", self.work, ".maps.h.0123456789ab.old", "link",
+             self.tmp, second),
+        ]
+        if ROOT:
+            cases += [
+                ("another user's backup in TMPDIR", self.tmp,
+                 ".maps.h.%s0123456789ab.backup" % tag, NOBODY, self.tmp, None),
+                ("another user's file named as backups were", self.tmp,
+                 ".maps.h.;rm -rf ~;#x.backup", NOBODY, self.tmp, None),
+            ]
+        for what, directory, name, owner, tmp, told in cases:
+            with self.subTest(what):
+                path = os.path.join(directory, name)
+                if owner == "link":
+                    os.link(os.path.join(self.work, "maps.h"), path)
+                else:
+                    write(path, OLD["maps.h"])
+                    if owner is not None:
+                        os.chown(path, owner, -1)
+                result = self.run_tool(env=dict(os.environ, TMPDIR=tmp))
+                os.remove(path)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                warnings = [line for line in result.stderr.decode().splitlines()
+                            if ".maps.h." in line]
+                shown = (os.path.relpath(path, self.maps) if directory == self.work
+                         else path).replace("\x1b", "?")
+                if told is None:
+                    self.assertEqual(warnings, [])
+                elif told == backup:
+                    self.assertEqual(warnings, [
+                        "%s: warning: a %s; if ../maps.h is not whole, restore it with: cat "
+                        "'%s' > '../maps.h'; mapemit never removes it"
+                        % (shown, told, shown.replace("'", "'\\''"))])
+                else:
+                    self.assertEqual(warnings, ["%s: warning: %s; remove it, or the file is "
+                                                "written in place from now on" % (shown, told)])
 
     # --- an unprivileged user
 
@@ -673,6 +825,9 @@ class Replacement(unittest.TestCase):
             ("another user's set-group-ID file", AS_NOBODY, (0, NOGROUP), 0o2775, None,
              r"\.\./maps\.h: writing it in place would clear its set-user-ID or set-group-ID "
              r"bit, which only its owner may set again$"),
+            ("own set-group-ID file of a group it is not in", AS_NOBODY, (NOBODY, 0), 0o2775,
+             None, r"\.\./maps\.h: writing it in place would clear its set-group-ID bit, which "
+             r"may be set again only by a member of its group$"),
             ("file capabilities, as root", (), (0, 0), 0o755, "cap_net_raw+ep", None),
             ("file capabilities, as its owner", AS_NOBODY, (NOBODY, NOGROUP), 0o755,
              "cap_net_raw+ep", r"\.\./maps\.h: writing it in place would clear its file "
