@@ -29,9 +29,25 @@ std::string failure(const std::string &target, int error_number) {
 // while it is written): every file system takes names of 255 bytes.
 const std::size_t KEPT_NAME_SIZE = 190;
 
+// Paths are joined and split as plain UTF-8 text: on Windows a std::filesystem::path made from
+// a narrow string may read it in another code page (MinGW's reads each byte as a character), and
+// string() then gives UTF-8, so each byte beyond ASCII comes back as two.
+// The directory part of `path`, with its last separator ("" for a bare name).
+std::string directory_part(const std::string &path) {
+    const std::size_t at = path.find_last_of(WINDOWS_COMMAND_LINE ? "/\\:" : "/");
+    return at == std::string::npos ? "" : path.substr(0, at + 1);
+}
+
+// `name` in `directory`, which may lack its last separator.
+std::string joined(const std::string &directory, const std::string &name) {
+    if (directory.empty() || directory_part(directory).size() == directory.size())
+        return directory + name;
+    return directory + "/" + name;
+}
+
 // A target's file name, cut short (at a character's start) to go into the names beside it.
 std::string kept_name(const std::string &target) {
-    std::string name = fs::path(target).filename().string();
+    std::string name = target.substr(directory_part(target).size());
     if (name.size() > KEPT_NAME_SIZE) {
         std::size_t size = KEPT_NAME_SIZE;
         while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
@@ -62,8 +78,8 @@ std::string sibling_name(const std::string &target, const char *ending,
     char suffix[40];
     std::snprintf(suffix, sizeof suffix, "%012llx%s",
                   static_cast<unsigned long long>(random() & 0xffffffffffffULL), ending);
-    const fs::path place = directory.empty() ? fs::path(target).parent_path() : fs::path(directory);
-    return (place / ("." + kept_name(target) + "." + tag + suffix)).string();
+    const std::string place = directory.empty() ? directory_part(target) : directory;
+    return joined(place, "." + kept_name(target) + "." + tag + suffix);
 }
 
 const char *const BACKUP_ENDING = ".backup";
@@ -226,7 +242,8 @@ bool one_file(const std::string &destination, const file_facts &facts,
         return destination == other_destination;
     return facts.directory_device == other.directory_device &&
            facts.directory_inode == other.directory_inode &&
-           fs::path(destination).filename() == fs::path(other_destination).filename();
+           destination.substr(directory_part(destination).size()) ==
+               other_destination.substr(directory_part(other_destination).size());
 }
 
 file_replacement::~file_replacement() {
@@ -252,17 +269,22 @@ void file_replacement::warn_about_leftovers(const pending_file &file) {
     if (!file.old.exists)
         return;
     const std::string prefix = "." + kept_name(file.destination) + ".";
-    const fs::path parent = fs::path(file.destination).parent_path();
-    const fs::path temporary = disk_.temporary_directory();
-    for (const fs::path &directory : {parent, temporary}) {
-        const bool beside = directory == parent;
-        if (!beside && fs::path(directory).lexically_normal() == parent.lexically_normal())
+    // As UTF-8, and with a last separator, so that "/tmp" and "/tmp/" are one directory.
+    const auto normal = [](const std::string &directory) {
+        return (fs::u8path(directory.empty() ? "." : directory) / "").lexically_normal();
+    };
+    const std::string parent = directory_part(file.destination);
+    const std::string temporary = disk_.temporary_directory();
+    for (const bool beside : {true, false}) {
+        const std::string &directory = beside ? parent : temporary;
+        if (!beside && normal(temporary) == normal(parent))
             continue; // looked at already
         std::error_code error;
-        for (fs::directory_iterator entry(directory.empty() ? "." : directory, error), end;
+        for (fs::directory_iterator entry(fs::u8path(directory.empty() ? "." : directory), error),
+             end;
              !error && entry != end; entry.increment(error)) {
-            const std::string name = entry->path().filename().string();
-            const std::string path = (directory / name).string();
+            const std::string name = entry->path().filename().u8string();
+            const std::string path = joined(directory, name);
             file_facts found;
             // A backup made for this very file, by this user (or, beside it, its owner): one
             // that another user planted, or that belongs to another file, is not offered.

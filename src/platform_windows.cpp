@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <io.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -19,23 +18,44 @@ const bool WINDOWS_COMMAND_LINE = true;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 int fd_of(os_file file) {
     return static_cast<int>(file);
+}
+
+// Paths are narrow here, in the process's code page (UTF-8, as the manifest asks, from Windows 10
+// version 1903 on; the system's own code page before), and UTF-16 to the system. They are
+// converted with that code page alone, not through std::filesystem, whose narrow paths in MinGW
+// take each byte as a character.
+std::wstring wide(const std::string &text) {
+    const int size = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+    std::wstring result(size > 0 ? static_cast<std::size_t>(size) : 1, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &result[0], size);
+    result.resize(result.size() - 1);
+    return result;
+}
+
+std::string narrow(const wchar_t *text, int size) {
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, size, nullptr, 0, nullptr, nullptr);
+    std::string result(bytes > 0 ? static_cast<std::size_t>(bytes) : 0, '\0');
+    if (bytes > 0)
+        WideCharToMultiByte(CP_ACP, 0, text, size, &result[0], bytes, nullptr, nullptr);
+    return result;
 }
 
 } // namespace
 
 int disk::open_for_reading(const std::string &path, os_file &file) {
-    const int fd = _open(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    const int fd = _wopen(wide(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     file = fd;
     if (fd >= 0)
         return 0;
     // The C library says EACCES for a directory; POSIX systems say what it is.
     const int error = errno;
-    std::error_code status_error;
-    return error == EACCES && fs::is_directory(path, status_error) ? EISDIR : error;
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+    return error == EACCES && attributes != INVALID_FILE_ATTRIBUTES &&
+                   (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+               ? EISDIR
+               : error;
 }
 
 os_file disk::standard_input() {
@@ -102,27 +122,20 @@ HANDLE handle_of(os_file file) {
 // The path that a handle's file has in the end, after every link and junction, without the
 // "\\?\" that the system puts before it.
 std::string final_path(HANDLE handle) {
-    char path[32768];
-    const DWORD size = GetFinalPathNameByHandleA(handle, path, sizeof path, FILE_NAME_NORMALIZED);
-    if (size == 0 || size >= sizeof path)
+    static wchar_t path[32768];
+    const DWORD size = GetFinalPathNameByHandleW(handle, path, 32768, FILE_NAME_NORMALIZED);
+    if (size == 0 || size >= 32768)
         return "";
-    std::string result(path, size);
+    const std::string result = narrow(path, static_cast<int>(size));
     if (result.rfind("\\\\?\\UNC\\", 0) == 0)
         return "\\" + result.substr(7);
     return result.rfind("\\\\?\\", 0) == 0 ? result.substr(4) : result;
 }
 
 std::string full_path(const std::string &path) {
-    char full[32768];
-    const DWORD size = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-    return size == 0 || size >= sizeof full ? path : std::string(full, size);
-}
-
-std::wstring wide(const std::string &text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring result(size > 0 ? static_cast<std::size_t>(size) : 1, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &result[0], size);
-    return result;
+    static wchar_t full[32768];
+    const DWORD size = GetFullPathNameW(wide(path).c_str(), 32768, full, nullptr);
+    return size == 0 || size >= 32768 ? path : narrow(full, static_cast<int>(size));
 }
 
 // Paths on Windows ignore letter case.
@@ -133,8 +146,8 @@ bool same_path(const std::string &a, const std::string &b) {
 // True when `path` itself is a symbolic link or a junction (not following it). Other reparse
 // points, such as cloud placeholders or deduplicated files, are files like any other.
 bool is_link(const std::string &path) {
-    const HANDLE handle = CreateFileA(
-        path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    const HANDLE handle = CreateFileW(
+        wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
@@ -145,6 +158,20 @@ bool is_link(const std::string &path) {
         (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
     CloseHandle(handle);
     return link;
+}
+
+// True when something Windows cannot see holds the name `path`: under Wine, a Unix symbolic link
+// to a missing file, which no call that looks shows, but which a file created there must not
+// replace. A file made to find out lasts a moment: no other program may open it, and the system
+// removes it when its handle closes, even if this process is killed.
+bool hidden_link(const std::string &path) {
+    const HANDLE probe = CreateFileW(wide(path).c_str(), DELETE, 0, nullptr, CREATE_NEW,
+                                     FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        return false;
+    }
+    return GetLastError() == ERROR_FILE_EXISTS;
 }
 
 // True when the file has named data streams besides its text: a new file renamed over it would
@@ -176,13 +203,16 @@ std::string disk::open_output(const std::string &target, open_purpose purpose,
     file = NO_FILE;
     facts = file_facts();
     destination = target;
-    const DWORD attributes = GetFileAttributesA(target.c_str());
+    const DWORD attributes = GetFileAttributesW(wide(target).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
             return std::strerror(errno_of(error));
-        // A link whose file is missing: where it leads is not followed here.
-        return is_link(target) ? "is a symbolic link to a missing file" : "";
+        // A link whose file is missing: where it leads is not followed here. A Windows link is
+        // seen first, as creating a file would follow it. --check creates nothing.
+        const bool link =
+            is_link(target) || (purpose == open_purpose::replace && hidden_link(target));
+        return link ? "is a symbolic link to a missing file" : "";
     }
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return std::strerror(EISDIR);
@@ -190,9 +220,9 @@ std::string disk::open_output(const std::string &target, open_purpose purpose,
         return std::strerror(EACCES);
     // Opened through any link: the file it leads to is the one that is checked and written.
     const DWORD access = GENERIC_READ | (purpose == open_purpose::replace ? GENERIC_WRITE : 0);
-    const HANDLE handle =
-        CreateFileA(target.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(wide(target).c_str(), access,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::strerror(errno_of(GetLastError()));
     const DWORD type = GetFileType(handle);
@@ -237,19 +267,18 @@ std::string disk::check_in_place(const file_facts &) {
 int disk::look_at(const std::string &path, file_facts &facts) {
     // Kind only: a temporary directory here is the user's own, and identities are not needed.
     facts = file_facts();
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
-    if (error)
-        return error.value() == 0 ? EIO : ENOENT;
-    facts.exists = std::filesystem::exists(status);
-    facts.regular = std::filesystem::is_regular_file(status);
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return errno_of(GetLastError());
+    facts.exists = true;
+    facts.regular = (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && !is_link(path);
     facts.own = true;
-    return facts.exists ? 0 : ENOENT;
+    return 0;
 }
 
 int disk::confirm(const std::string &path, const file_facts &facts) {
     const HANDLE handle =
-        CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        CreateFileW(wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const int error = errno_of(GetLastError());
@@ -263,8 +292,9 @@ int disk::confirm(const std::string &path, const file_facts &facts) {
 }
 
 int disk::create(const std::string &path, const file_facts &, bool, os_file &file) {
-    const int fd = _open(path.c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                         _S_IREAD | _S_IWRITE);
+    const int fd =
+        _wopen(wide(path).c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+               _S_IREAD | _S_IWRITE);
     file = fd;
     return fd < 0 ? errno : 0;
 }
@@ -316,27 +346,31 @@ int disk::link(const std::string &from, const std::string &to) {
     // A file that another program holds open without sharing its deletion can be neither
     // renamed over nor have a name removed: then no second name is made, as it could not be
     // removed again.
-    const HANDLE probe =
-        CreateFileA(from.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE probe = CreateFileW(wide(from).c_str(), DELETE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (probe == INVALID_HANDLE_VALUE)
         return errno_of(GetLastError());
     CloseHandle(probe);
-    return CreateHardLinkA(to.c_str(), from.c_str(), nullptr) ? 0 : errno_of(GetLastError());
+    return CreateHardLinkW(wide(to).c_str(), wide(from).c_str(), nullptr)
+               ? 0
+               : errno_of(GetLastError());
 }
 
 int disk::rename(const std::string &from, const std::string &to) {
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)
+    return MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING)
                ? 0
                : errno_of(GetLastError());
 }
 
 std::string disk::temporary_directory() {
-    char path[MAX_PATH + 1];
-    const DWORD size = GetTempPathA(sizeof path, path);
-    return size == 0 || size > MAX_PATH ? "." : std::string(path, size);
+    wchar_t path[MAX_PATH + 1];
+    const DWORD size = GetTempPathW(MAX_PATH + 1, path);
+    return size == 0 || size > MAX_PATH ? "." : narrow(path, static_cast<int>(size));
 }
 
 void remove_now(const char *path) {
-    _unlink(path);
+    static wchar_t name[32768];
+    if (MultiByteToWideChar(CP_ACP, 0, path, -1, name, 32768) > 0)
+        DeleteFileW(name);
 }

@@ -209,10 +209,12 @@ class Generation(Scratch):
         write(os.path.join(maps, "列表.txt"), golden("one_name", "maplist.txt"))
         for name in usable_names(golden("one_name", "maplist.txt")):
             write(os.path.join(maps, "map_%s.qc" % name), b"")
-        result = self.run_tool("列表.txt", cwd=maps)
-        self.assertEqual((result.returncode, result.stderr), (0, b""))
-        self.assertEqual(read(os.path.join(self.root, "Jörg_日本", "maps.h")),
-                         native(golden("one_name", "maps.h")))
+        write(os.path.join(maps, "-列表.txt"), golden("one_name", "maplist.txt"))
+        for name in ["列表.txt", "-列表.txt"]:  # a list named like an option, as it exists
+            result = self.run_tool(name, cwd=maps)
+            self.assertEqual((result.returncode, result.stderr), (0, b""))
+            self.assertEqual(read(os.path.join(self.root, "Jörg_日本", "maps.h")),
+                             native(golden("one_name", "maps.h")))
         result = self.run_tool("缺少的列表.txt", cwd=maps)
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr.decode("utf-8"),
@@ -231,20 +233,27 @@ class Generation(Scratch):
 
     @unittest.skipIf(WINDOWS and not ARGS.emulator, "symbolic links need extra rights on Windows")
     def test_linked_output_is_written_through_the_link(self):
-        # Under Wine a Unix link looks like a plain file to the Windows API.
-        shared = os.path.join(self.root, "shared")
-        os.makedirs(shared)
+        # Under Wine a Unix link looks like a plain file to the Windows API. Some folders are
+        # named outside any legacy code page.
         self.put_list("five_names")
-        for to in [os.path.join(shared, "maps.h"), os.path.relpath(shared, self.work) + "/maps.h"]:
+        for folder, absolute in [("shared", True), ("shared", False), ("shü", False),
+                                 ("wü_日本", True)]:
+            shared = os.path.join(self.root, folder)
+            os.makedirs(shared, exist_ok=True)
+            to = (os.path.join(shared, "maps.h") if absolute else
+                  os.path.relpath(shared, self.work) + "/maps.h")
             with self.subTest(to):
                 write(os.path.join(shared, "maps.h"), b"old\n")
                 os.symlink(to, os.path.join(self.work, "maps.h"))
-                self.assertEqual(self.run_tool().returncode, 0)
-                self.assertEqual(os.readlink(os.path.join(self.work, "maps.h")), to)
-                self.assertEqual(read(os.path.join(shared, "maps.h")),
-                                 native(golden("five_names", "maps.h")))
-                self.assertEqual(tree(shared), {"maps.h"})
-                os.remove(os.path.join(self.work, "maps.h"))
+                try:
+                    result = self.run_tool()
+                    self.assertEqual((result.returncode, result.stderr), (0, b""))
+                    self.assertEqual(os.readlink(os.path.join(self.work, "maps.h")), to)
+                    self.assertEqual(read(os.path.join(shared, "maps.h")),
+                                     native(golden("five_names", "maps.h")))
+                    self.assertEqual(tree(shared), {"maps.h"})
+                finally:
+                    os.remove(os.path.join(self.work, "maps.h"))
 
     def test_example_is_up_to_date(self):
         example = os.path.join(self.root, "example")
@@ -598,14 +607,51 @@ class WindowsFiles(Scratch):
             return subprocess.run([ARGS.emulator, "cmd", "/c", "attrib"] + list(args) + [path],
                                   capture_output=True, timeout=120).stdout.split(b"Z:")[0]
 
-        attrib("+h", "+s")
-        shown = attrib()
-        if not (b"H" in shown and b"S" in shown):  # this Wine's attrib sets S alone
-            self.skipTest("attrib +h +s left the attributes '%s' here" % shown.strip().decode())
+        # Wine's attrib takes one attribute at a time.
+        attrib("+h")
+        attrib("+s")
+        self.assertIn(b"H", attrib())
+        self.assertIn(b"S", attrib())
         self.assertEqual(self.run_tool().returncode, 0)
         self.assert_outputs_are("five_names")
         self.assertIn(b"H", attrib())
         self.assertIn(b"S", attrib())
+
+    @unittest.skipUnless(WINDOWS and ARGS.emulator, "makes a Unix link, which Wine cannot see")
+    def test_unix_link_to_a_missing_file_is_refused(self):
+        # Wine shows such a link to no Windows call that looks; it stops the run, as a Windows
+        # link to a missing file does.
+        old = self.make_old_outputs()
+        self.put_list("forty_names")
+        os.remove(os.path.join(self.work, "wp_list.qc"))
+        os.symlink("nothere", os.path.join(self.work, "wp_list.qc"))
+        self.assert_failed(self.run_tool(),
+                           re.escape("../wp_list.qc: is a symbolic link to a missing file"))
+        self.assertEqual(os.readlink(os.path.join(self.work, "wp_list.qc")), "nothere")
+        del old["wp_list.qc"]
+        self.assertEqual({n: read(os.path.join(self.work, n)) for n in old}, old)
+        self.assert_clean_tree(["wp_list.qc"])
+
+    @unittest.skipUnless(WINDOWS and ARGS.emulator, "makes a Unix link, which Wine cannot see")
+    def test_backup_left_beside_a_linked_file_in_any_language(self):
+        shared = os.path.join(self.root, "wü_日本")
+        write(os.path.join(shared, "maps.h"), b"old\n")
+        # A backup's name carries its file's identity: to Wine, the volume's serial number and
+        # the Unix inode.
+        volume = subprocess.run([ARGS.emulator, "cmd", "/c", "vol", "Z:"], capture_output=True,
+                                timeout=120).stdout
+        serial = int(re.search(rb"([0-9a-fA-F]{4})-([0-9a-fA-F]{4})", volume).expand(rb"\1\2"), 16)
+        tag = "%x-%x-" % (serial, os.stat(os.path.join(shared, "maps.h")).st_ino)
+        leftover = os.path.join(shared, ".maps.h.%s0123456789ab.backup" % tag)
+        write(leftover, b"older\n")
+        os.symlink(os.path.join(shared, "maps.h"), os.path.join(self.work, "maps.h"))
+        self.put_list("five_names")
+        result = self.run_tool()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stderr.decode("utf-8"),
+                         r"wü_日本[\\/]" + re.escape(os.path.basename(leftover)) +
+                         ": warning: a backup of ")
+        self.assertEqual(read(leftover), b"older\n")
 
     @unittest.skipUnless(WINDOWS, "the read-only attribute is Windows'")
     def test_read_only_output_is_refused(self):
