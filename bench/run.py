@@ -9,6 +9,11 @@ from the same state. It prints medians, the median of the per-pair ratios and ma
 resident memory, and checks that the output hashes match bench/expected.sha256. Then it times
 `mapemit --check` on the current files, which must exit 0, with its own peak memory.
 
+A second table times, against the same floor, a rerun on the same list and a run after the
+list changed (one name added in the middle, starting from the files of the first list), each
+with and without --keep-unchanged (whose files must be the same), and a run where every output
+has a second hard link and is written in place; with the peak memory of all of them.
+
   python3 bench/run.py --mapemit build/mapemit                 # 800, 100k and 1M names
   python3 bench/run.py --mapemit build/mapemit --sizes 100000 --pairs 3
   python3 bench/run.py --mapemit build/mapemit --record        # rewrite expected.sha256
@@ -73,6 +78,55 @@ def digest(work):
     return result
 
 
+def scenarios(mapemit, maps, work, refs, pairs, floor, floor_cwd):
+    """Times the reruns, changed lists and in-place runs, each paired with the floor from the
+    same start; returns their median seconds and median ratios in order, and the peak memory
+    of them all."""
+    with open(os.path.join(maps, "maplist.txt")) as f:
+        lines = f.readlines()
+    lines.insert(len(lines) // 2, "map_zz_added_in_the_middle.qc\n")
+    with open(os.path.join(maps, "changed.txt"), "w", newline="\n") as f:
+        f.write("".join(lines))
+
+    def restore():
+        for name in OUTPUTS:
+            shutil.copy(os.path.join(refs, "ref_" + name), os.path.join(work, name))
+
+    cases = [(["maplist.txt"], False), (["--keep-unchanged", "maplist.txt"], False),
+             (["changed.txt"], True), (["--keep-unchanged", "changed.txt"], True)]
+    def link():
+        for name in OUTPUTS:
+            if not os.path.exists(os.path.join(work, "linked_" + name)):
+                os.link(os.path.join(work, name), os.path.join(work, "linked_" + name))
+
+    cases.append((["changed.txt"], False))  # every output written in place
+    results, peak, changed = [], 0.0, []
+    for number, (arguments, from_first) in enumerate(cases):
+        times, ratios = [], []
+        for _ in range(pairs):
+            restore()
+            if number == len(cases) - 1:
+                link()
+            os.sync()
+            seconds, rss, status = timed([mapemit] + arguments, maps)
+            if status != 0:
+                sys.exit("mapemit %s failed with status %d" % (" ".join(arguments), status))
+            restore()
+            os.sync()
+            floor_seconds, _, _ = timed(floor, floor_cwd)
+            times.append(seconds)
+            ratios.append(seconds / floor_seconds)
+            peak = max(peak, rss)
+        results.append((statistics.median(times), statistics.median(ratios)))
+        if from_first:
+            changed.append(digest(work))
+    if changed[0] != changed[1]:
+        sys.exit("--keep-unchanged wrote other files than a plain run")
+    for name in OUTPUTS:
+        os.remove(os.path.join(work, "linked_" + name))
+    return results, peak
+
+
 def load_expected():
     expected = {}
     if os.path.exists(EXPECTED):
@@ -96,7 +150,7 @@ def main():
     failures = 0
     root = tempfile.mkdtemp(prefix="mapemit_bench_")
     try:
-        rows = []
+        rows, more_rows = [], []
         for n in [int(s) for s in args.sizes.split(",")]:
             work = os.path.join(root, str(n), "work")
             # The list sits where there is no waypoint directory (../maps): one warning, where
@@ -151,6 +205,9 @@ def main():
             rows.append((n, statistics.median(ours), statistics.median(cats),
                          statistics.median(ratios), min(ratios), max(ratios), peak,
                          statistics.median(checks), check_peak))
+            results, other_peak = scenarios(mapemit, maps, work, floor_dir, args.pairs, floor,
+                                            floor_cwd)
+            more_rows.append((n, results, other_peak))
             shutil.rmtree(os.path.join(root, str(n)))
 
         other = "baseline" if args.baseline else "floor"
@@ -160,6 +217,14 @@ def main():
         for n, ours, cats, ratio, low, high, peak, check, check_peak in rows:
             print("| %d | %.3f | %.3f | %.2f | %.2f | %.2f | %.1f | %.3f | %.1f |"
                   % (n, ours, cats, ratio, low, high, peak, check, check_peak))
+        print()
+        print("Seconds, and the median ratio to the %s from the same start:" % other)
+        print("| names | rerun | rerun, --keep-unchanged | list changed "
+              "| list changed, --keep-unchanged | in place | peak RSS (MiB) |")
+        print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
+        for n, results, other_peak in more_rows:
+            print("| %d | %s | %.1f |" % (n, " | ".join("%.3f (%.2f)" % r for r in results),
+                                          other_peak))
         by_n = {row[0]: row[1] for row in rows}
         if 100000 in by_n and 1000000 in by_n:
             print("1M / 100k time: %.1fx (10x is linear, 12x is n log n)"

@@ -17,15 +17,32 @@ void() worldspawn =
 #endif
 };
 
+// The next alias group to send to the player (0 once the aliases and the listing are sent), and
+// the time to send it.
+.float alias_group, alias_time;
+
+// In the player's console, each map's name becomes an alias for "cmd <name>". A long map list is
+// more than a client's message buffer takes at once, and the engine drops a player whose buffer
+// overflows: PlayerPostThink sends a group of aliases every tenth of a second (about 2 KB for
+// 16 names of 58 characters), and the listing after them. A slow connection may need longer.
 void() ClientConnect =
 {
-	local float group;
+	self.alias_group = 1;
+	self.alias_time = time;
+};
 
-	// In the player's console, each map's name becomes an alias for "cmd <name>".
-	group = 1;
-	while (map_aliases(group))
-		group = group + 1;
-	Sprintmaps();
+void() PlayerPostThink =
+{
+	if (!self.alias_group || time < self.alias_time)
+		return;
+	self.alias_time = time + 0.1;
+	if (map_aliases(self.alias_group))
+		self.alias_group = self.alias_group + 1;
+	else
+	{
+		Sprintmaps();
+		self.alias_group = 0;
+	}
 };
 
 // DarkPlaces hands every command a client sends to this function. A map's alias arrives as the
@@ -47,7 +64,6 @@ void(string s) SV_ParseClientCommand =
 void() main = {};
 void() StartFrame = {};
 void() PlayerPreThink = {};
-void() PlayerPostThink = {};
 void() ClientKill = {};
 void() PutClientInServer = {};
 void() ClientDisconnect = {};

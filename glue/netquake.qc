@@ -5,6 +5,16 @@
 // stuffcmd and the sprint_qz that it calls, under names of its own, so the mod's own stuffcmd
 // keeps its two arguments; then it includes the three generated sources.
 
+// The glue defines stuffcmd and sprint_qz for the generated files alone and undefines them after;
+// the compiler cannot save a macro and restore it, so a mod's own macro of either name would be
+// lost. Such a mod lists the generated files directly, as the README says.
+#ifdef stuffcmd
+#error mapemit glue: stuffcmd is already a macro; list the generated files directly
+#endif
+#ifdef sprint_qz
+#error mapemit glue: sprint_qz is already a macro; list the generated files directly
+#endif
+
 // Sends a command to the console of msg_entity, the player the alias groups address.
 void(string s) mapemit_stuffcmd =
 {

@@ -23,6 +23,7 @@ const option_spec OPTIONS[] = {
     {option_id::check, 0, "check"},
     {option_id::flag, 'q', "quiet", &command_line::quiet},
     {option_id::flag, 0, "strict", &command_line::strict},
+    {option_id::flag, 0, "keep-unchanged", &command_line::keep_unchanged},
     {option_id::help, 'h', "help"},
     {option_id::version, 0, "version"},
 };
@@ -173,6 +174,9 @@ int print_help(std::FILE *stream) {
                "      --check          write nothing; say which of the four files differ from\n"
                "                       what a run would write, or are missing (for CI)\n"
                "      --strict         make every warning an error: nothing is written\n"
+               "      --keep-unchanged leave alone each file whose text would not change (same\n"
+               "                       file, same time), for editors and builds that watch\n"
+               "                       file times\n"
                "  -q, --quiet          print nothing on standard output (no progress listing,\n"
                "                       no --check report); warnings and errors still go to\n"
                "                       standard error\n"

@@ -21,12 +21,14 @@ struct command_line {
     std::vector<std::string> directories; // -C, in the order given: each from the one before
     bool strict = false;                  // --strict: warnings are errors
     bool quiet = false;                   // -q: nothing on standard output
+    bool keep_unchanged = false;          // leave files alone whose text would not change
     std::vector<operand> operands;        // the first is the list; the rest are ignored
     std::string error;                    // why the command line is wrong, or ""
 };
 
 // Parses GNU-style options in any order among the operands: "-C DIR", "-CDIR",
-// "--directory=DIR", "--directory DIR", "-q", "--quiet", "--strict", "--check", "-h",
+// "--directory=DIR", "--directory DIR", "-q", "--quiet", "--strict", "--keep-unchanged", "--check",
+// "-h",
 // "--help", "--version"; short options combine ("-qC DIR"), long ones may be abbreviated to
 // any unambiguous start ("--dir"), and "--" ends the options. An option given twice is taken
 // as given once, except -C, which changes directory again. "-" is an operand. With

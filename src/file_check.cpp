@@ -54,20 +54,14 @@ class compare_sink final : public byte_sink {
     int error_ = 0;
 };
 
-// Compares the file at `path`, which exists, with the text `emit` writes with `line_end` after
-// each line. Returns 0 or an errno value (EINTR: interrupted).
-int compare(disk &files, const std::string &path, const emit_text &emit, const char *line_end,
-            bool &differs) {
-    os_file file;
-    const int open_error = files.open_for_reading(path, file);
-    if (open_error != 0)
-        return open_error;
+// Compares the open file, from where it stands, with the text `emit` writes with `line_end`
+// after each line. Returns 0 or an errno value (EINTR: interrupted).
+int compare(disk &files, os_file file, const emit_text &emit, const char *line_end, bool &differs) {
     compare_sink sink(files, file);
     text_out out(sink, line_end);
     emit(out);
     out.flush();
     sink.at_end();
-    files.close(file);
     differs = sink.differs();
     return sink.error_number();
 }
@@ -76,26 +70,35 @@ int compare(disk &files, const std::string &path, const emit_text &emit, const c
 
 bool check_file(const std::string &path, const emit_text &emit, file_state &state,
                 std::string &error, disk &files) {
-    // A directory or a named pipe is no generated file; opening a pipe could wait for ever.
+    // Opened as a run opens it, under the same rules for links, and never waiting: anything
+    // but a regular file cannot be checked.
+    std::string destination;
+    os_file file = NO_FILE;
     file_facts facts;
-    const std::string wrong = files.inspect(path, facts);
+    const std::string wrong =
+        files.open_output(path, open_purpose::compare, destination, file, facts);
     if (!wrong.empty()) {
+        if (file != NO_FILE)
+            files.close(file);
         error = path + ": " + wrong;
         return false;
     }
-    bool differs = false;
-    int compare_error = facts.exists ? compare(files, path, emit, FILE_LINE_END, differs) : ENOENT;
-    if (compare_error == ENOENT) {
+    if (file == NO_FILE) {
         state = file_state::missing;
         return true;
     }
+    bool differs = false;
+    int compare_error = compare(files, file, emit, FILE_LINE_END, differs);
     // A stale file may be one written on the other kind of platform: it is read once more,
-    // against the text with the other line ends.
+    // through the same handle, against the text with the other line ends.
     bool differs_in_more = true;
     if (compare_error == 0 && differs)
+        compare_error = files.rewind(file);
+    if (compare_error == 0 && differs)
         compare_error =
-            compare(files, path, emit, std::strcmp(FILE_LINE_END, "\n") == 0 ? "\r\n" : "\n",
+            compare(files, file, emit, std::strcmp(FILE_LINE_END, "\n") == 0 ? "\r\n" : "\n",
                     differs_in_more);
+    files.close(file);
     if (compare_error != 0) {
         error = compare_error == EINTR ? std::string("interrupted")
                                        : path + ": " + std::strerror(compare_error);

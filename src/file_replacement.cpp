@@ -1,12 +1,15 @@
 // Replacing generated files: how each target is replaced, and the set replaced as one.
 #include "file_replacement.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <random>
+#include <system_error>
 #include <utility>
 
 #include "interrupt_cleanup.h"
@@ -22,82 +25,157 @@ std::string failure(const std::string &target, int error_number) {
     return target + ": " + std::strerror(error_number);
 }
 
-// Bytes of a target's name kept in the names beside it, which add at most 18: every file
+// Bytes of a target's name kept in the names beside it, which add at most 21: every file
 // system takes names of 255 bytes.
 const std::size_t KEPT_NAME_SIZE = 200;
 
-// A name for a new file beside `target` that is unlikely to exist: ".<name>.<random><ending>",
-// with a long name cut short (at a character's start).
-std::string sibling_name(const std::string &target, const char *ending) {
-    static std::mt19937_64 random(
-        std::random_device{}() ^
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    const fs::path path(target);
-    std::string name = path.filename().string();
+// A target's file name, cut short (at a character's start) to go into the names beside it.
+std::string kept_name(const std::string &target) {
+    std::string name = fs::path(target).filename().string();
     if (name.size() > KEPT_NAME_SIZE) {
         std::size_t size = KEPT_NAME_SIZE;
         while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
             --size;
         name.resize(size);
     }
+    return name;
+}
+
+std::uint64_t seed() {
+    std::uint64_t value =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    try {
+        value ^= std::random_device{}();
+    } catch (const std::exception &) {
+        // No source of randomness: the time alone, as names are created exclusively anyway.
+    }
+    return value;
+}
+
+const std::size_t RANDOM_DIGITS = 12;
+
+// A name for a new file beside `target` (or in `directory`, when not empty) that is unlikely
+// to exist: ".<name>.<random><ending>".
+std::string sibling_name(const std::string &target, const char *ending,
+                         const std::string &directory = "") {
+    static std::mt19937_64 random(seed());
     char suffix[40];
     std::snprintf(suffix, sizeof suffix, ".%012llx%s",
                   static_cast<unsigned long long>(random() & 0xffffffffffffULL), ending);
-    return (path.parent_path() / ("." + name + suffix)).string();
+    const fs::path place = directory.empty() ? fs::path(target).parent_path() : fs::path(directory);
+    return (place / ("." + kept_name(target) + suffix)).string();
 }
 
-// Writes to an open file; the first failure is kept, and later writes are refused.
-class file_sink final : public byte_sink {
-  public:
-    file_sink(disk &files, os_file file) : disk_(files), file_(file) {}
-    bool write(const char *data, std::size_t size) override {
-        if (error_ == 0)
-            error_ = disk_.write(file_, data, size);
-        return error_ == 0;
+const char *const BACKUP_ENDING = ".backup";
+
+// Copies from `from`, at its position, to `to` until the end, or `limit` bytes. No allocation:
+// it runs while files are replaced.
+int copy(disk &files, os_file from, os_file to, std::uint64_t limit = UINT64_MAX) {
+    static char block[256 * 1024];
+    while (limit > 0) {
+        std::size_t got = 0;
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(limit, sizeof block));
+        int error = files.read(from, block, want, got);
+        if (error == 0 && got == 0)
+            return limit == UINT64_MAX ? 0 : EIO; // shorter than it was
+        if (error == 0)
+            error = files.write(to, block, got);
+        if (error != 0)
+            return error;
+        limit = limit == UINT64_MAX ? limit : limit - got;
     }
-    int error_number() const { return error_; }
-
-  private:
-    disk &disk_;
-    os_file file_;
-    int error_ = 0;
-};
-
-// The text `emit` writes, as it goes to disk.
-std::string rendered(const emit_text &emit) {
-    string_sink sink;
-    text_out out(sink, FILE_LINE_END);
-    emit(out);
-    out.flush();
-    return std::move(sink.text);
+    return 0;
 }
 
-// Reads the whole file at `path`. Returns 0 or the errno value of the failure.
-int read_file(disk &files, const std::string &path, std::string &bytes) {
-    os_file file;
-    int error = files.open_for_reading(path, file);
-    char block[64 * 1024];
-    for (std::size_t got = 1; error == 0 && got != 0;) {
-        error = files.read(file, block, sizeof block, got);
-        bytes.append(block, got);
-    }
-    if (file != NO_FILE)
-        files.close(file);
+// Writes the whole of the open file `from` into `to` from its start, cutting what was there.
+// Both are handles kept from their creation: a name in a directory that others may write could
+// lead elsewhere by now.
+int copy_file_into(disk &files, os_file from, os_file to) {
+    int error = files.rewind(from);
+    if (error == 0)
+        error = files.rewind(to);
+    if (error == 0)
+        error = files.cut(to);
+    if (error == 0)
+        error = copy(files, from, to);
     return error;
 }
 
-// Writes `bytes` into the existing file at `path`, cut to nothing first; `opened` tells whether
-// it got that far. Returns 0 or the errno value of the failure.
-int write_file(disk &files, const std::string &path, const std::string &bytes, bool &opened) {
-    os_file file;
-    int error = files.open_for_rewriting(path, file);
-    opened = error == 0;
-    if (error != 0)
-        return error;
-    error = files.write(file, bytes.data(), bytes.size());
-    const int close_error = files.close(file);
-    return error != 0 ? error : close_error;
-}
+// Writes the text to a file that open() creates. With an old file to compare against, it
+// only compares until the first byte that differs; then it creates the file, copies into it
+// the bytes that matched, from the old file, and writes on. The first failure is kept, and
+// later writes are refused.
+class replacing_sink final : public byte_sink {
+  public:
+    replacing_sink(disk &files, os_file old, std::function<int(os_file &)> open)
+        : disk_(files), old_(old), open_(std::move(open)) {}
+    ~replacing_sink() override {
+        if (out_ != NO_FILE)
+            disk_.close(out_);
+    }
+
+    bool write(const char *data, std::size_t size) override {
+        while (size > 0 && error_ == 0 && comparing()) {
+            if (at_ == got_) {
+                at_ = 0;
+                error_ = disk_.read(old_, block_.data(), block_.size(), got_);
+                if (error_ == 0 && got_ == 0)
+                    start_writing(); // the old file ends first
+                continue;
+            }
+            const std::size_t n = std::min(size, got_ - at_);
+            const std::size_t same = static_cast<std::size_t>(
+                std::mismatch(data, data + n, block_.data() + at_).first - data);
+            matched_ += same;
+            at_ += same;
+            data += same;
+            size -= same;
+            if (same < n)
+                start_writing();
+        }
+        if (size > 0 && error_ == 0)
+            error_ = disk_.write(out_, data, size);
+        return error_ == 0;
+    }
+    // After the last byte: writes out what is still only compared, unless the old file holds
+    // exactly the same. Returns 0 or an errno value.
+    int finish(bool &unchanged) {
+        if (error_ == 0 && comparing() && at_ == got_) {
+            at_ = 0;
+            error_ = disk_.read(old_, block_.data(), block_.size(), got_);
+        }
+        if (error_ == 0 && comparing() && got_ != 0)
+            start_writing();
+        unchanged = error_ == 0 && comparing();
+        return error_;
+    }
+    // Starts writing, with no comparison first.
+    void start_writing() {
+        const bool compared = comparing();
+        block_.clear();
+        error_ = open_(out_);
+        if (error_ == 0 && compared && matched_ > 0) {
+            error_ = disk_.rewind(old_);
+            if (error_ == 0)
+                error_ = copy(disk_, old_, out_, matched_);
+        }
+    }
+    // Hands over the written file.
+    os_file release() { return std::exchange(out_, NO_FILE); }
+
+  private:
+    bool comparing() const { return out_ == NO_FILE && old_ != NO_FILE && !block_.empty(); }
+
+    disk &disk_;
+    os_file old_;
+    std::function<int(os_file &)> open_;
+    os_file out_ = NO_FILE;
+    std::vector<char> block_ = std::vector<char>(256 * 1024);
+    std::size_t at_ = 0, got_ = 0;
+    std::uint64_t matched_ = 0;
+    int error_ = 0;
+};
 
 } // namespace
 
@@ -106,125 +184,192 @@ file_replacement::~file_replacement() {
 }
 
 void file_replacement::discard() {
-    for (const pending_file &file : pending_)
+    for (pending_file &file : pending_) {
+        // Closed first: Windows removes no open file.
+        for (const os_file handle : {file.file, file.text_file, file.backup_file})
+            if (handle != NO_FILE)
+                disk_.close(handle);
         if (!file.temporary.empty())
             disk_.remove(file.temporary);
+        if (!file.backup.empty() && !file.keep_backup)
+            disk_.remove(file.backup);
+    }
     pending_.clear();
     forget_leftovers();
 }
 
-bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
-    pending_file file;
-    file.target = target;
-    std::string wrong = disk_.resolve_links(target, file.destination);
-    file_facts old;
-    if (wrong.empty())
-        wrong = disk_.inspect(file.destination, old);
-    if (wrong.empty() && old.exists) {
-        const int write_error = disk_.writable(file.destination);
-        if (write_error == ENOENT)
-            old = file_facts(); // gone since: a new file, then
-        else if (write_error != 0)
-            wrong = std::strerror(write_error);
+void file_replacement::warn_about_backups(const pending_file &file) {
+    const std::string prefix = "." + kept_name(file.destination) + ".";
+    const fs::path parent = fs::path(file.destination).parent_path();
+    for (const fs::path &directory : {parent, fs::path(disk_.temporary_directory())}) {
+        std::error_code error;
+        for (fs::directory_iterator entry(directory.empty() ? "." : directory, error), end;
+             !error && entry != end; entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            const std::size_t ending = name.size() - std::strlen(BACKUP_ENDING);
+            if (name.size() == prefix.size() + RANDOM_DIGITS + std::strlen(BACKUP_ENDING) &&
+                name.compare(0, prefix.size(), prefix) == 0 &&
+                name.compare(ending, std::string::npos, BACKUP_ENDING) == 0) {
+                const std::string path = (directory / name).string();
+                warnings_.push_back(path + ": warning: a backup of " + file.destination +
+                                    ", left by a run that was stopped while writing it; if " +
+                                    file.destination + " is not whole, restore it with: cat " +
+                                    path + " > " + file.destination + "; mapemit never removes it");
+            }
+        }
     }
+}
+
+int file_replacement::create_beside(pending_file &file, const char *ending, bool elsewhere,
+                                    bool give_owner, std::string &path, os_file &stream) {
+    const std::string directory = elsewhere ? disk_.temporary_directory() : "";
+    // The file is remembered for removal before an interruption could come.
+    const interrupts_held held;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < NAME_ATTEMPTS && error == EEXIST; ++attempt) {
+        std::string name = sibling_name(file.destination, ending, directory);
+        error = disk_.create(name, file.old, give_owner, stream);
+        if (error == 0) {
+            path = std::move(name);
+            remember_leftover(path);
+        }
+    }
+    return error;
+}
+
+int file_replacement::write_text(pending_file &file, const emit_text &emit, bool &unchanged,
+                                 std::string &refused) {
+    const auto open = [&](os_file &stream) {
+        int error = create_beside(file, ".tmp", false, !file.in_place, file.temporary, stream);
+        // Where the user may not add files to the directory, the old file itself is written,
+        // and its new text waits in the temporary directory.
+        if ((error == EACCES || error == EPERM) && file.old.exists) {
+            file.in_place = true;
+            refused = disk_.check_in_place(file.old);
+            error = refused.empty()
+                        ? create_beside(file, ".tmp", true, false, file.temporary, stream)
+                        : EPERM;
+        }
+        return error;
+    };
+    const bool compare = keep_unchanged_ && file.old.regular && file.old.readable;
+    replacing_sink sink(disk_, compare ? file.file : NO_FILE, open);
+    if (!compare)
+        sink.start_writing();
+    text_out out(sink, FILE_LINE_END);
+    emit(out);
+    out.flush();
+    int error = sink.finish(unchanged);
+    const os_file stream = sink.release();
+    if (error == 0 && !unchanged && !file.in_place) {
+        error = disk_.give_facts(stream, file.file, file.old);
+        // A file that cannot be given what the old one has: the old file is written instead.
+        if (error != 0 && file.old.exists) {
+            file.in_place = true;
+            refused = disk_.check_in_place(file.old);
+            error = refused.empty() ? 0 : EPERM;
+        }
+    }
+    // An in-place file's text is copied from this handle at commit. Others are closed, so that
+    // they can be renamed (Windows renames no open file).
+    if (error == 0 && file.in_place && stream != NO_FILE) {
+        file.text_file = stream;
+        return 0;
+    }
+    const int close_error = stream == NO_FILE ? 0 : disk_.close(stream);
+    return error != 0 ? error : close_error;
+}
+
+int file_replacement::back_up(pending_file &file) {
+    // Beside the file where the directory allows, else in the temporary directory.
+    os_file stream = NO_FILE;
+    int error = create_beside(file, BACKUP_ENDING, false, false, file.backup, stream);
+    if (error == EACCES || error == EPERM)
+        error = create_beside(file, BACKUP_ENDING, true, false, file.backup, stream);
+    if (error != 0)
+        return error;
+    file.backup_file = stream; // kept open to be copied back from, as is the text
+    error = disk_.rewind(file.file);
+    if (error == 0)
+        error = copy(disk_, file.file, stream);
+    return error == 0 ? disk_.sync(stream) : error;
+}
+
+bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
+    // Recorded before any file is made, so that the destructor removes whatever is.
+    pending_.emplace_back();
+    pending_file &file = pending_.back();
+    file.target = target;
+    std::string wrong =
+        disk_.open_output(target, open_purpose::replace, file.destination, file.file, file.old);
+    for (std::size_t i = 0; wrong.empty() && i + 1 < pending_.size(); ++i) {
+        const pending_file &other = pending_[i];
+        const bool same = file.old.exists
+                              ? other.old.exists && other.old.device == file.old.device &&
+                                    other.old.inode == file.old.inode
+                              : !other.old.exists && other.destination == file.destination;
+        if (same)
+            wrong = "is the same file as " + other.target;
+    }
+    file.in_place = file.old.in_place;
+    if (wrong.empty() && file.in_place)
+        wrong = disk_.check_in_place(file.old);
     if (!wrong.empty()) {
         error = target + ": " + wrong;
         return false;
     }
-    if (!old.in_place) {
-        bool not_carried = false;
-        const int create_error = write_temporary(file, old, emit, not_carried);
-        if (create_error == 0) {
-            pending_.push_back(std::move(file));
-            if (!interrupted())
-                return true;
-            error = "interrupted";
-            return false;
-        }
-        file.temporary.clear();
-        // Where the user may not add files to the directory, or the new file cannot be given
-        // what the old one has, the old file itself is written instead.
-        if (!old.exists || !(not_carried || create_error == EACCES || create_error == EPERM)) {
-            error = failure(target, create_error);
-            return false;
-        }
-    }
-    // Written in place at commit: the text waits in memory until then. The old text is to be
-    // written back if a later step fails, so a size limit that either passes stops the run
-    // now, before anything changes.
-    file.text = rendered(emit);
-    file.keep_old_text = old.regular;
-    const std::uint64_t limit = file_size_limit();
-    if (file.text.size() > limit || (old.regular && old.size > limit)) {
-        error = failure(target, EFBIG);
+    warn_about_backups(file);
+    bool unchanged = false;
+    std::string refused;
+    int write_error = write_text(file, emit, unchanged, refused);
+    if (write_error == 0 && file.in_place && !unchanged && file.old.regular)
+        write_error = back_up(file);
+    if (write_error != 0) {
+        error = refused.empty() ? failure(target, write_error) : target + ": " + refused;
         return false;
     }
-    pending_.push_back(std::move(file));
+    if (interrupted()) {
+        error = "interrupted";
+        return false;
+    }
     return true;
-}
-
-int file_replacement::write_temporary(pending_file &file, const file_facts &old,
-                                      const emit_text &emit, bool &not_carried) {
-    os_file stream = NO_FILE;
-    {
-        // The file is remembered for removal before an interruption could come.
-        const interrupts_held held;
-        int create_error = EEXIST;
-        for (int attempt = 0; attempt < NAME_ATTEMPTS && create_error == EEXIST; ++attempt) {
-            file.temporary = sibling_name(file.destination, ".tmp");
-            create_error = disk_.create(file.temporary, old, stream);
-        }
-        if (create_error != 0)
-            return create_error;
-        remember_leftover(file.temporary);
-    }
-    file_sink sink(disk_, stream);
-    text_out out(sink, FILE_LINE_END);
-    emit(out);
-    out.flush();
-    int result = sink.error_number();
-    if (result == 0) {
-        result = disk_.give_facts(stream, file.destination, old);
-        not_carried = result != 0;
-    }
-    // Closed on every way out, so that the file can be removed (Windows removes no open file).
-    const int close_error = disk_.close(stream);
-    if (result == 0)
-        result = close_error;
-    if (result != 0)
-        disk_.remove(file.temporary);
-    return result;
 }
 
 bool file_replacement::replace(pending_file &file, std::string &error) {
     const std::string &destination = file.destination;
-    if (file.temporary.empty()) {
-        // In place: the old contents are kept to be written back if a later step fails.
-        if (file.keep_old_text) {
-            const int read_error = read_file(disk_, destination, file.old_text);
-            if (read_error != 0) {
-                error = failure(file.target, read_error);
-                return false;
-            }
-        }
-        const int write_error = write_file(disk_, destination, file.text, file.written);
+    if (file.temporary.empty())
+        return true; // unchanged
+    if (file.in_place) {
+        file.written = true;
+        int write_error = copy_file_into(disk_, file.text_file, file.file);
+        if (write_error == 0)
+            write_error = disk_.restore_facts(file.file, file.old);
         if (write_error != 0)
             error = failure(file.target, write_error);
         return write_error == 0;
     }
-    // The old file steps aside, under a name of its own, until the set is complete; a
-    // directory that took its place since write() does not.
-    if (disk_.is_directory(destination)) {
-        error = failure(file.target, EISDIR);
-        return false;
-    }
-    const std::string aside = sibling_name(destination, ".old");
-    const int aside_error = disk_.rename(destination, aside);
-    if (aside_error == 0)
-        file.aside = aside;
-    else if (aside_error != ENOENT) {
-        error = failure(file.target, aside_error);
-        return false;
+    if (file.old.exists) {
+        // Windows renames no file that is open.
+        disk_.close(file.file);
+        file.file = NO_FILE;
+        // The old file keeps a second name, for a rollback, while the new one takes its name
+        // in one step. Where the file system has no hard links, it steps aside instead.
+        file.aside = sibling_name(destination, ".old");
+        int aside_error = disk_.link(destination, file.aside);
+        if (aside_error == 0) {
+            aside_error = disk_.confirm(file.aside, file.old);
+            if (aside_error != 0)
+                disk_.remove(file.aside);
+        } else {
+            aside_error = disk_.rename(destination, file.aside);
+            file.moved_aside = aside_error == 0;
+        }
+        if (aside_error != 0) {
+            file.aside.clear();
+            error = aside_error == OTHER_FILE ? file.target + ": changed since it was checked"
+                                              : failure(file.target, aside_error);
+            return false;
+        }
     }
     const int rename_error = disk_.rename(file.temporary, destination);
     if (rename_error != 0) {
@@ -236,13 +381,29 @@ bool file_replacement::replace(pending_file &file, std::string &error) {
 }
 
 std::string file_replacement::put_back(pending_file &file) {
-    if (file.moved_in)
+    if (file.in_place) {
+        if (!file.written)
+            return "";
+        if (!file.old.regular)
+            return ""; // a device: nothing to give back
+        if (copy_file_into(disk_, file.backup_file, file.file) == 0 &&
+            disk_.restore_facts(file.file, file.old) == 0)
+            return "";
+        file.keep_backup = true;
+        return "; " + file.target + " could not be given back its old text, which is kept in " +
+               file.backup;
+    }
+    if (file.aside.empty())
+        return "";
+    if (!file.moved_in && !file.moved_aside) {
+        disk_.remove(file.aside);
+        return "";
+    }
+    if (file.moved_in && file.moved_aside)
         disk_.rename(file.destination, file.temporary);
-    if (!file.aside.empty() && disk_.rename(file.aside, file.destination) != 0)
+    if (disk_.rename(file.aside, file.destination) != 0)
         return "; its old text is left in " + file.aside + " for " + file.destination;
-    bool opened;
-    if (file.written && write_file(disk_, file.destination, file.old_text, opened) != 0)
-        return "; " + file.target + " could not be given back its old text";
+    file.aside.clear();
     return "";
 }
 
@@ -260,14 +421,31 @@ bool file_replacement::commit(std::string &error) {
     std::vector<pending_file *> order;
     for (const bool in_place : {false, true})
         for (pending_file &file : pending_)
-            if (file.temporary.empty() == in_place)
+            if (file.in_place == in_place)
                 order.push_back(&file);
+    // Nothing changes unless every name still names the file that was checked.
+    for (const pending_file *file : order) {
+        const int changed = file->in_place || file->temporary.empty()
+                                ? 0
+                                : disk_.confirm(file->destination, file->old);
+        if (changed != 0) {
+            error = changed == OTHER_FILE ? file->target + ": changed since it was checked"
+                                          : failure(file->target, changed);
+            discard();
+            return false;
+        }
+    }
     std::size_t done = 0;
-    while (done < order.size() && replace(*order[done], error))
-        ++done;
-    const bool all_replaced = done == order.size();
+    bool all_replaced = false;
+    try {
+        while (done < order.size() && replace(*order[done], error))
+            ++done;
+        all_replaced = done == order.size();
+    } catch (const std::bad_alloc &) {
+        error = "out of memory";
+    }
     if (!all_replaced) // the one that failed may be half done, too
-        for (std::size_t i = done + 1; i-- > 0;)
+        for (std::size_t i = std::min(done + 1, order.size()); i-- > 0;)
             error += put_back(*order[i]);
     if (all_replaced)
         for (const pending_file &file : pending_)

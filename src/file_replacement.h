@@ -15,26 +15,38 @@ using emit_text = std::function<void(text_out &)>;
 // A set of files that replace their targets together, after all are written.
 //
 // write() works out what each target is and how to replace it, before anything changes:
-// - A symbolic link is followed to the file it names (which is created if it is missing),
-//   under the rules of disk::resolve_links; a link it may not follow is refused.
-// - A target the user may not write is refused, as is a directory.
-// - Normally the text goes to a new temporary file beside the target (created exclusively,
-//   readable by the user alone while it is written), which then gets what the old file has
+// - The target is opened once (disk::open_output): links are followed under its rules, and a
+//   link it may not follow, a file the user may not write, a directory, a named pipe or a
+//   socket is refused. Everything after that goes through the handle, or confirms that the
+//   name still names the file it was opened as. Two targets that are one file are refused.
+// - The text goes to a new temporary file beside the target (created exclusively, readable
+//   by the user alone while it is written), which then gets what the old file has
 //   (disk::give_facts). commit() renames it over the target.
 // - Where renaming would lose something that writing the file in place keeps (see
-//   disk::inspect), where the new file cannot be given what the old one has, or where the
-//   user may not create files in the directory but may write the file, the text is kept in
-//   memory and commit() writes it into the file. A file size limit that the new or the old
-//   text passes then stops the run in write(), as the old text could not be written back.
+//   disk::open_output), where the new file cannot be given what the old one has, or where
+//   the user may not create files in the directory but may write the file, the file is
+//   written in place: its new text waits in a temporary file (in the temporary directory
+//   if it cannot go beside the target), and its old text is copied to a backup file beside
+//   it (or there), `.<name>.<random>.backup`. A file that cannot be written in place without
+//   losing something (disk::check_in_place) is refused.
+// - With keep_unchanged, a target whose text would not change is left alone. The text is
+//   compared as it is made; at the first difference the bytes that matched are copied from
+//   the old file, and writing goes on.
+// - A backup that an earlier run left beside the target (it was killed mid-write) gives a
+//   warning (see warnings()); it is never overwritten or removed.
 //
 // The caller holds a directory_lock on the targets' directory from before the first write()
 // until commit() ends, so that two runs look at and replace their sets one after the other.
-// commit() moves each old file aside before its new one takes its place, writes the in-place
-// files last, and on any failure puts every old file back, naming any that it could not. If
-// anything fails, or the set is destroyed uncommitted, no temporary file is left.
+// commit() first confirms that every target is still the file that was checked. Each renamed
+// target's old file is kept under a second name (a hard link, or, where the file system has
+// none, a rename aside) and the new file is renamed over it; in-place files come last, cut
+// and written through their handles. On any failure every old file is put back, and what
+// could not be put back is named. If anything fails, or the set is destroyed uncommitted, no
+// temporary file is left.
 class file_replacement {
   public:
-    explicit file_replacement(disk &files = system_disk()) : disk_(files) {}
+    explicit file_replacement(disk &files = system_disk(), bool keep_unchanged = false)
+        : disk_(files), keep_unchanged_(keep_unchanged) {}
     file_replacement(const file_replacement &) = delete;
     file_replacement &operator=(const file_replacement &) = delete;
     ~file_replacement();
@@ -45,28 +57,44 @@ class file_replacement {
     // Replaces every target. On failure returns false with `error` set, and every target
     // keeps its old contents.
     bool commit(std::string &error);
+    // Warnings from write() so far, one line each, in the form "<path>: warning: ...".
+    const std::vector<std::string> &warnings() const { return warnings_; }
+    void clear_warnings() { warnings_.clear(); }
 
   private:
     struct pending_file {
-        std::string target;         // as given, for messages
-        std::string destination;    // what is replaced: the target, or the file it links to
-        std::string temporary;      // the written file; empty when written in place
-        std::string text;           // in place: the whole text, as it goes to disk
-        bool keep_old_text = false; // in place: the old text can be read back (a regular file)
-        std::string aside;          // while committing: the old file's name while it is aside
-        std::string old_text;       // while committing, in place: the old contents
-        bool moved_in = false;      // while committing: the new file has the destination's name
-        bool written = false;       // while committing, in place: the file was (partly) written
+        std::string target;            // as given, for messages
+        std::string destination;       // what is replaced: the target, or the file it links to
+        os_file file = NO_FILE;        // the destination, opened once
+        file_facts old;                // what it was when opened
+        std::string temporary;         // the new text; empty when the file stays as it is
+        os_file text_file = NO_FILE;   // in place: the temporary file, open
+        bool in_place = false;         // written through `file` at commit
+        std::string backup;            // in place: a copy of the old text
+        os_file backup_file = NO_FILE; // the backup, open
+        bool keep_backup = false;      // it holds the only copy of the old text
+        std::string aside;             // while committing: a second name of the old file
+        bool moved_aside = false;      // the old file lost its name to `aside` (no hard links)
+        bool moved_in = false;         // while committing: the new file has the destination's name
+        bool written = false;          // while committing, in place: the file was (partly) written
     };
-    // Writes the text to a new file beside the destination. Returns 0 or an errno value, with
-    // `not_carried` set when the failure was to give it what the old file has.
-    int write_temporary(pending_file &file, const file_facts &old, const emit_text &emit,
-                        bool &not_carried);
+    // Creates a temporary file for `file` beside its destination, or in the temporary
+    // directory when `elsewhere`; returns 0 or an errno value.
+    int create_beside(pending_file &file, const char *ending, bool elsewhere, bool give_owner,
+                      std::string &path, os_file &stream);
+    // Writes the text, comparing it with the old file first where that is asked for.
+    // `refused` says why, where the file turned out to need writing in place and cannot be.
+    int write_text(pending_file &file, const emit_text &emit, bool &unchanged,
+                   std::string &refused);
+    int back_up(pending_file &file);
     bool replace(pending_file &file, std::string &error);
     // Puts the old file back; returns "" or what is left where it was not.
     std::string put_back(pending_file &file);
+    void warn_about_backups(const pending_file &file);
     void discard();
 
     disk &disk_;
+    bool keep_unchanged_;
     std::vector<pending_file> pending_;
+    std::vector<std::string> warnings_;
 };

@@ -199,16 +199,13 @@ bool read_map_list(const std::string &path, map_table &table, std::string &error
     if (path == STANDARD_INPUT_PATH) {
         list = files.standard_input();
     } else {
-        // The size is only a hint: the list is read to its end, however long it is by then.
-        file_facts facts;
-        files.inspect(path, facts);
-        if (facts.regular)
-            table.reserve_for_list(facts.size);
         const int open_error = files.open_for_reading(path, list);
         if (open_error != 0) {
             error = "cannot open" + quoted + std::strerror(open_error);
             return false;
         }
+        // The size is only a hint: the list is read to its end, however long it is by then.
+        table.reserve_for_list(files.size_hint(list));
     }
     // The first bytes tell how the list is encoded, so the first three are collected before
     // any is used; a UTF-16 list is collected whole and then decoded.

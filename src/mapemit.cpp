@@ -175,18 +175,27 @@ int run(const std::string &list_path, const command_line &command, std::size_t w
         return fail(error);
 
     const output_lock lock;
-    if (command.strict && warnings + lock.warnings() != 0)
+    warnings += lock.warnings();
+    if (command.strict && warnings != 0)
         return fail_strictly("nothing was written");
-    file_replacement files;
+    file_replacement files(system_disk(), command.keep_unchanged);
     for (const output_file &file : OUTPUT_FILES) {
         // The progress listing comes once the header is written, before the loader source.
         if (file.emit == emit_loader &&
             !print([&](text_out &console) { emit_progress(table, console); }, command.quiet, error))
             return fail(error);
-        if (!files.write(
-                file.path, [&](text_out &out) { file.emit(table, out); }, error))
+        const bool written = files.write(
+            file.path, [&](text_out &out) { file.emit(table, out); }, error);
+        // Backups that an earlier run left behind, which are the user's to restore or remove.
+        for (const std::string &warning : files.warnings())
+            std::fprintf(stderr, "%s\n", shown_in(warning, list_name(list_path)).c_str());
+        warnings += files.warnings().size();
+        files.clear_warnings();
+        if (!written)
             return fail(shown_in(error, list_name(list_path)));
     }
+    if (command.strict && warnings != 0)
+        return fail_strictly("nothing was written");
     if (!files.commit(error))
         return fail(shown_in(error, list_name(list_path)));
     return 0;

@@ -25,15 +25,25 @@ extern const bool WINDOWS_COMMAND_LINE;
 using os_file = std::intptr_t;
 constexpr os_file NO_FILE = -1;
 
-// What is known of an existing file before it is replaced, to be given to its replacement.
+// What is known of an existing output, read through the handle that it was opened with.
 struct file_facts {
     bool exists = false;
     bool regular = false;
     bool in_place = false; // a new file renamed over it would lose something it has
+    bool readable = false; // its handle reads too: its old text can be kept or compared
     std::uint64_t size = 0;
+    std::uint64_t device = 0, inode = 0; // its identity (Windows: volume serial, file index)
     std::uint32_t owner = 0, group = 0, mode = 0; // POSIX
+    std::string capability;                       // POSIX: its security.capability, if any
     std::uint32_t attributes = 0;                 // Windows
 };
+
+// What disk::confirm returns for a name that names another file now; no errno value.
+constexpr int OTHER_FILE = -1;
+
+// How an output is opened: for a run, which may write it, or for --check, which only reads
+// a regular file.
+enum class open_purpose { replace, compare };
 
 // The file operations of a run. Each returns 0 or an errno value, or "" or the reason as text
 // where a reason can be more than an errno value. Tests derive from it to fail on cue.
@@ -50,42 +60,61 @@ class disk {
     // Writes all of `data`.
     virtual int write(os_file file, const char *data, std::size_t size);
     virtual int close(os_file file);
+    // The size of an open regular file; 0 for anything else (a pipe, a terminal). A hint only:
+    // the file may grow or shrink before it is read.
+    virtual std::uint64_t size_hint(os_file file);
 
-    // Follows symbolic links from `target` to the file they name, which need not exist, with
-    // paths kept relative to the working directory. In a directory that others may write
-    // (sticky or world-writable), a link is followed only when it belongs to the user or to
-    // the directory's owner, as the kernel's protected_symlinks rule has it for open().
-    virtual std::string resolve_links(const std::string &target, std::string &destination);
-    // Looks at `path` as it is now: whether it exists, and whether renaming a new file over
-    // it would lose something (more hard links, not a regular file, an owner or group this
-    // process cannot give). A directory, a named pipe or a socket is refused: none of them
-    // can be a generated file, and opening a named pipe can wait for ever.
-    virtual std::string inspect(const std::string &path, file_facts &facts);
-    // 0 when this user may write the existing file `path` (POSIX permissions, or the read-only
-    // attribute on Windows).
-    virtual int writable(const std::string &path);
-    // True when `path` is a directory now (not following a link).
-    virtual bool is_directory(const std::string &path);
-    // Creates the file `path`, which must not exist (EEXIST), for writing. When it is to
-    // replace `old`, it is readable and writable by this user alone, with the owner and group
-    // of `old`; else it has the mode that any new file gets there.
-    virtual int create(const std::string &path, const file_facts &old, os_file &file);
-    // Gives a file made by create(), once written, what the old file at `old_path` has that
-    // a new one does not: its mode, and its extended attributes and access control lists
+    // Opens the output `target` once, for every later look and write, without waiting:
+    // - Symbolic links are followed to the file they name, which need not exist
+    //   (`destination`, kept relative to the working directory). In a directory that others
+    //   may write (sticky or world-writable), a link is followed only when it belongs to the
+    //   user or to the directory's owner, as the kernel's protected_symlinks rule has it.
+    // - The file itself is opened without following a link, so that what was looked at is
+    //   what is opened; `facts` then come from the handle. With no file there, `file` is
+    //   NO_FILE and `facts.exists` false.
+    // - A directory, a named pipe or a socket is refused (opening a pipe can wait for ever),
+    //   and for compare anything but a regular file. For replace, a file the user may not
+    //   write is refused, and `facts.in_place` tells whether renaming a new file over it would
+    //   lose something (more hard links, not a regular file, an owner or group this process
+    //   cannot give).
+    virtual std::string open_output(const std::string &target, open_purpose purpose,
+                                    std::string &destination, os_file &file, file_facts &facts);
+    // "" when the file of `facts` may be written in place and keep all it has; else why not:
+    // it could not be read back (write-only), or writing would clear a set-user-ID or
+    // set-group-ID bit or file capabilities that this process may not set again.
+    virtual std::string check_in_place(const file_facts &facts);
+    // 0 when `path` names the file of `facts` (or, where none existed, still nothing); else
+    // OTHER_FILE when it names another file now, or an errno value.
+    virtual int confirm(const std::string &path, const file_facts &facts);
+    // Creates the file `path`, which must not exist (EEXIST), for reading and writing. With an
+    // old file it is readable and writable by this user alone, and gets the old file's owner
+    // and group when `give_owner`; with none it has the mode that any new file gets there.
+    virtual int create(const std::string &path, const file_facts &old, bool give_owner,
+                       os_file &file);
+    // Gives a file made by create(), once written, what the old file (open as `old_file`) has
+    // that a new one does not: its mode, and its extended attributes and access control lists
     // (POSIX) or its attributes (Windows), and nothing that the old file lacks; with no old
     // file, nothing.
-    virtual int give_facts(os_file file, const std::string &old_path, const file_facts &old);
-    // Opens the existing file `path` for writing from its start, cut to nothing; refuses,
-    // without waiting, a named pipe that nobody reads.
-    virtual int open_for_rewriting(const std::string &path, os_file &file);
-    // Renames `from` to `to`, which does not exist. The C library serves every platform here.
-    virtual int rename(const std::string &from, const std::string &to) {
-        return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-    }
+    virtual int give_facts(os_file file, os_file old_file, const file_facts &old);
+    // After an in-place write: puts back what writing cleared (the set-user-ID and
+    // set-group-ID bits, file capabilities).
+    virtual int restore_facts(os_file file, const file_facts &old);
+    // Moves to the start of the file; cut() also drops everything from there on.
+    virtual int rewind(os_file file);
+    virtual int cut(os_file file);
+    // Flushes the file's data to the disk.
+    virtual int sync(os_file file);
+    // Makes `to`, which must not exist, a second name of the file `from` (a hard link).
+    virtual int link(const std::string &from, const std::string &to);
+    // Renames `from` to `to`, replacing any file `to` in one step. On Windows no handle to
+    // either may be open.
+    virtual int rename(const std::string &from, const std::string &to);
     // Removes the file `path`.
     virtual int remove(const std::string &path) {
         return std::remove(path.c_str()) == 0 ? 0 : errno;
     }
+    // Where files go that cannot go beside an output: TMPDIR, or the system's.
+    virtual std::string temporary_directory();
 };
 
 // The disk of the real system.
@@ -96,6 +125,3 @@ inline disk &system_disk() {
 
 // Removes `path` from a signal handler: no allocation, no locks.
 void remove_now(const char *path);
-
-// The largest file this process may write (a POSIX file size limit), in bytes.
-std::uint64_t file_size_limit();

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -91,7 +90,11 @@ int disk::close(os_file file) {
     return ::close(fd_of(file)) == 0 ? 0 : errno;
 }
 
-std::string disk::resolve_links(const std::string &target, std::string &destination) {
+namespace {
+
+// Follows symbolic links from `target` to the file they name, which need not exist, under the
+// shared-directory rule of open_output.
+std::string resolve_links(const std::string &target, std::string &destination) {
     destination = target;
     for (int hops = 0; hops < MAX_LINKS_FOLLOWED; ++hops) {
         struct stat link;
@@ -106,8 +109,12 @@ std::string disk::resolve_links(const std::string &target, std::string &destinat
         if ((shared.st_mode & (S_ISVTX | S_IWOTH)) != 0 && link.st_uid != geteuid() &&
             link.st_uid != shared.st_uid)
             return "not following a symbolic link of another user in a shared directory";
-        std::vector<char> to(static_cast<std::size_t>(link.st_size) + 1);
-        const ssize_t size = readlink(destination.c_str(), to.data(), to.size());
+        // st_size is 0 for a link on some file systems: the buffer grows until the target fits.
+        std::vector<char> to(static_cast<std::size_t>(link.st_size) + 256);
+        ssize_t size;
+        while ((size = readlink(destination.c_str(), to.data(), to.size())) >= 0 &&
+               static_cast<std::size_t>(size) == to.size())
+            to.resize(to.size() * 2);
         if (size < 0)
             return std::strerror(errno);
         const std::string next(to.data(), static_cast<std::size_t>(size));
@@ -122,46 +129,114 @@ std::string disk::resolve_links(const std::string &target, std::string &destinat
     return std::strerror(ELOOP);
 }
 
-std::string disk::inspect(const std::string &path, file_facts &facts) {
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0)
+std::string refused_kind(mode_t mode, open_purpose purpose) {
+    if (S_ISDIR(mode))
+        return std::strerror(EISDIR);
+    if (S_ISFIFO(mode))
+        return "is a named pipe, not a regular file";
+    if (S_ISSOCK(mode))
+        return "is a socket, not a regular file";
+    if (purpose == open_purpose::compare && !S_ISREG(mode))
+        return "is not a regular file";
+    return "";
+}
+
+// Linux beyond POSIX: file capabilities are an extended attribute, which the kernel removes
+// when the file is written.
+const char *const CAPABILITY = "security.capability";
+
+std::string capability_of(int fd) {
+    std::vector<char> value(64);
+    ssize_t size;
+    while ((size = fgetxattr(fd, CAPABILITY, value.data(), value.size())) < 0 && errno == ERANGE)
+        value.resize(value.size() * 2);
+    return size > 0 ? std::string(value.data(), static_cast<std::size_t>(size)) : std::string();
+}
+
+} // namespace
+
+std::string disk::open_output(const std::string &target, open_purpose purpose,
+                              std::string &destination, os_file &file, file_facts &facts) {
+    file = NO_FILE;
+    facts = file_facts();
+    std::string wrong = resolve_links(target, destination);
+    struct stat named;
+    if (!wrong.empty())
+        return wrong;
+    if (lstat(destination.c_str(), &named) != 0)
         return errno == ENOENT ? "" : std::strerror(errno);
+    wrong = refused_kind(named.st_mode, purpose);
+    if (!wrong.empty())
+        return wrong;
+    // Never waiting (a device), never taking a terminal as the controlling one, and never
+    // following a link that took the file's place since it was looked at.
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd =
+        open(destination.c_str(), flags | (purpose == open_purpose::replace ? O_RDWR : O_RDONLY));
+    facts.readable = fd >= 0;
+    if (fd < 0 && errno == EACCES && purpose == open_purpose::replace)
+        fd = open(destination.c_str(), flags | O_WRONLY);
+    if (fd < 0)
+        return errno == ELOOP ? "was replaced by a symbolic link while it was opened"
+                              : std::strerror(errno);
+    file = fd;
+    struct stat status;
+    if (fstat(fd, &status) != 0)
+        return std::strerror(errno);
+    if (status.st_dev != named.st_dev || status.st_ino != named.st_ino)
+        return "was replaced while it was opened";
+    wrong = refused_kind(status.st_mode, purpose);
+    if (!wrong.empty())
+        return wrong;
     facts.exists = true;
+    facts.regular = S_ISREG(status.st_mode);
+    facts.size = static_cast<std::uint64_t>(status.st_size);
+    facts.device = static_cast<std::uint64_t>(status.st_dev);
+    facts.inode = static_cast<std::uint64_t>(status.st_ino);
     facts.owner = status.st_uid;
     facts.group = status.st_gid;
     facts.mode = status.st_mode & 07777;
-    facts.size = static_cast<std::uint64_t>(status.st_size);
-    if (S_ISDIR(status.st_mode))
-        return std::strerror(EISDIR);
-    if (S_ISFIFO(status.st_mode))
-        return "is a named pipe, not a regular file";
-    if (S_ISSOCK(status.st_mode))
-        return "is a socket, not a regular file";
+    facts.capability = capability_of(fd);
     const bool can_give_owner =
         geteuid() == 0 || (status.st_uid == geteuid() && in_my_groups(status.st_gid));
-    facts.regular = S_ISREG(status.st_mode);
     facts.in_place = !facts.regular || status.st_nlink > 1 || !can_give_owner;
     return "";
 }
 
-int disk::writable(const std::string &path) {
-    return access(path.c_str(), W_OK) == 0 ? 0 : errno;
+std::string disk::check_in_place(const file_facts &facts) {
+    if (!facts.regular)
+        return "";
+    if (!facts.readable)
+        return "may be written but not read, so its old text could not be kept to put back";
+    const bool privileged = geteuid() == 0;
+    if ((facts.mode & (S_ISUID | S_ISGID)) != 0 && !privileged && facts.owner != geteuid())
+        return "writing it in place would clear its set-user-ID or set-group-ID bit, which only "
+               "its owner may set again";
+    if (!facts.capability.empty() && !privileged)
+        return "writing it in place would clear its file capabilities, which only a privileged "
+               "process may set again";
+    return "";
 }
 
-bool disk::is_directory(const std::string &path) {
+int disk::confirm(const std::string &path, const file_facts &facts) {
     struct stat status;
-    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    if (lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT && !facts.exists ? 0 : errno;
+    return facts.exists && static_cast<std::uint64_t>(status.st_dev) == facts.device &&
+                   static_cast<std::uint64_t>(status.st_ino) == facts.inode
+               ? 0
+               : OTHER_FILE;
 }
 
-int disk::create(const std::string &path, const file_facts &old, os_file &file) {
+int disk::create(const std::string &path, const file_facts &old, bool give_owner, os_file &file) {
     // A new file gets the umask or the directory's default ACL, as any does. A replacement
     // is readable by its owner alone until it is complete, as the old text may be private.
     const int fd =
-        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old.exists ? 0600 : 0666);
+        open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, old.exists ? 0600 : 0666);
     file = fd;
     if (fd < 0)
         return errno;
-    if (old.exists && fchown(fd, old.owner, old.group) != 0) {
+    if (old.exists && give_owner && fchown(fd, old.owner, old.group) != 0) {
         const int error = errno;
         ::close(fd);
         unlink(path.c_str());
@@ -171,30 +246,33 @@ int disk::create(const std::string &path, const file_facts &old, os_file &file) 
     return 0;
 }
 
-int disk::give_facts(os_file file, const std::string &old_path, const file_facts &old) {
+int disk::give_facts(os_file file, os_file old_file, const file_facts &old) {
     const int fd = fd_of(file);
     if (!old.exists)
         return 0;
-    // An access control list that the directory's default gave the new file, where the old
-    // one has none, would grant what the old file did not.
+    // Linux beyond POSIX: ACLs are the extended attributes system.posix_acl_*, and ENODATA
+    // tells that a file has no such attribute. An access control list that the directory's
+    // default gave the new file, where the old one has none, would grant what the old file
+    // did not.
     if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP)
         return errno;
     // The owner was given first: giving a file away clears its set-user-ID and set-group-ID
     // bits. An access control list is an extended attribute, and sets the group bits as well.
     if (fchmod(fd, old.mode) != 0)
         return errno;
-    ssize_t size = llistxattr(old_path.c_str(), nullptr, 0);
+    const int from = fd_of(old_file);
+    ssize_t size = flistxattr(from, nullptr, 0);
     if (size < 0)
         return errno == ENOTSUP ? 0 : errno;
     std::vector<char> names(static_cast<std::size_t>(size));
-    size = llistxattr(old_path.c_str(), names.data(), names.size());
+    size = flistxattr(from, names.data(), names.size());
     if (size < 0)
         return errno;
     for (const char *name = names.data(); name < names.data() + size;
          name += std::strlen(name) + 1) {
-        const ssize_t length = lgetxattr(old_path.c_str(), name, nullptr, 0);
+        const ssize_t length = fgetxattr(from, name, nullptr, 0);
         std::vector<char> value(length > 0 ? static_cast<std::size_t>(length) : 1);
-        const ssize_t got = lgetxattr(old_path.c_str(), name, value.data(), value.size());
+        const ssize_t got = fgetxattr(from, name, value.data(), value.size());
         if (length < 0 || got < 0 ||
             fsetxattr(fd, name, value.data(), static_cast<std::size_t>(got), 0) != 0)
             return errno;
@@ -202,22 +280,57 @@ int disk::give_facts(os_file file, const std::string &old_path, const file_facts
     return 0;
 }
 
-int disk::open_for_rewriting(const std::string &path, os_file &file) {
-    // Never waiting, as this runs while interrupts are held: a named pipe that nobody reads is
-    // refused (ENXIO), and a device that takes no more, such as a terminal nobody reads, fails
-    // the write (EAGAIN). Regular files do not wait either way.
-    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
-    file = fd;
-    return fd < 0 ? errno : 0;
+int disk::restore_facts(os_file file, const file_facts &old) {
+    const int fd = fd_of(file);
+    struct stat status;
+    if (!old.regular || fstat(fd, &status) != 0)
+        return 0;
+    if ((status.st_mode & 07777) != old.mode && fchmod(fd, old.mode) != 0)
+        return errno;
+    if (!old.capability.empty() && capability_of(fd) != old.capability &&
+        fsetxattr(fd, CAPABILITY, old.capability.data(), old.capability.size(), 0) != 0)
+        return errno;
+    return 0;
+}
+
+std::uint64_t disk::size_hint(os_file file) {
+    struct stat status;
+    return fstat(fd_of(file), &status) == 0 && S_ISREG(status.st_mode)
+               ? static_cast<std::uint64_t>(status.st_size)
+               : 0;
+}
+
+int disk::rewind(os_file file) {
+    return lseek(fd_of(file), 0, SEEK_SET) == 0 || errno == ESPIPE ? 0 : errno;
+}
+
+int disk::cut(os_file file) {
+    const off_t at = lseek(fd_of(file), 0, SEEK_CUR);
+    if (at < 0)
+        return errno == ESPIPE ? 0 : errno; // a device: nothing to cut
+    struct stat status;
+    if (fstat(fd_of(file), &status) != 0)
+        return errno;
+    return !S_ISREG(status.st_mode) || ftruncate(fd_of(file), at) == 0 ? 0 : errno;
+}
+
+int disk::sync(os_file file) {
+    return fsync(fd_of(file)) == 0 ? 0 : errno;
+}
+
+int disk::link(const std::string &from, const std::string &to) {
+    return ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int disk::rename(const std::string &from, const std::string &to) {
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+std::string disk::temporary_directory() {
+    const char *directory = std::getenv("TMPDIR");
+    return directory != nullptr && directory[0] != '\0' ? directory : "/tmp";
 }
 
 void remove_now(const char *path) {
     unlink(path); // async-signal-safe, unlike remove()
-}
-
-std::uint64_t file_size_limit() {
-    struct rlimit limit;
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return UINT64_MAX;
-    return static_cast<std::uint64_t>(limit.rlim_cur);
 }

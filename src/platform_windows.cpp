@@ -21,15 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const int MAX_LINKS_FOLLOWED = 40;
-
 int fd_of(os_file file) {
     return static_cast<int>(file);
-}
-
-std::string parent_of(const std::string &path) {
-    const std::string parent = fs::path(path).parent_path().string();
-    return parent.empty() ? "." : parent;
 }
 
 } // namespace
@@ -73,77 +66,264 @@ int disk::close(os_file file) {
     return _close(fd_of(file)) == 0 ? 0 : errno;
 }
 
-std::string disk::resolve_links(const std::string &target, std::string &destination) {
-    destination = target;
-    for (int hops = 0; hops < MAX_LINKS_FOLLOWED; ++hops) {
-        std::error_code error;
-        if (!fs::is_symlink(destination, error))
-            return "";
-        const fs::path to = fs::read_symlink(destination, error);
-        if (error)
-            return error.message();
-        destination =
-            to.is_absolute() ? to.string() : (fs::path(parent_of(destination)) / to).string();
+namespace {
+
+// The errno value closest to a Windows error.
+int errno_of(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EBUSY;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_NOT_SAME_DEVICE:
+        return EXDEV;
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_NOT_SUPPORTED:
+        return ENOTSUP;
+    default:
+        return EIO;
     }
-    return std::strerror(ELOOP);
 }
 
-std::string disk::inspect(const std::string &path, file_facts &facts) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status))
+HANDLE handle_of(os_file file) {
+    return reinterpret_cast<HANDLE>(_get_osfhandle(fd_of(file)));
+}
+
+// The path that a handle's file has in the end, after every link and junction, without the
+// "\\?\" that the system puts before it.
+std::string final_path(HANDLE handle) {
+    char path[32768];
+    const DWORD size = GetFinalPathNameByHandleA(handle, path, sizeof path, FILE_NAME_NORMALIZED);
+    if (size == 0 || size >= sizeof path)
         return "";
-    facts.exists = true;
-    if (fs::is_directory(status))
+    std::string result(path, size);
+    if (result.rfind("\\\\?\\UNC\\", 0) == 0)
+        return "\\" + result.substr(7);
+    return result.rfind("\\\\?\\", 0) == 0 ? result.substr(4) : result;
+}
+
+std::string full_path(const std::string &path) {
+    char full[32768];
+    const DWORD size = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return size == 0 || size >= sizeof full ? path : std::string(full, size);
+}
+
+std::wstring wide(const std::string &text) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+    std::wstring result(size > 0 ? static_cast<std::size_t>(size) : 1, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &result[0], size);
+    return result;
+}
+
+// Paths on Windows ignore letter case.
+bool same_path(const std::string &a, const std::string &b) {
+    return CompareStringOrdinal(wide(a).c_str(), -1, wide(b).c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// True when `path` itself is a symbolic link or a junction (not following it). Other reparse
+// points, such as cloud placeholders or deduplicated files, are files like any other.
+bool is_link(const std::string &path) {
+    const HANDLE handle = CreateFileA(
+        path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    FILE_ATTRIBUTE_TAG_INFO tag;
+    const bool link =
+        GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) &&
+        (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+        (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+    CloseHandle(handle);
+    return link;
+}
+
+// True when the file has named data streams besides its text: a new file renamed over it would
+// not have them.
+bool has_streams(const std::string &path) {
+    WIN32_FIND_STREAM_DATA stream;
+    const HANDLE find = FindFirstStreamW(wide(path).c_str(), FindStreamInfoStandard, &stream, 0);
+    if (find == INVALID_HANDLE_VALUE)
+        return false;
+    int count = 1;
+    while (FindNextStreamW(find, &stream))
+        ++count;
+    FindClose(find);
+    return count > 1;
+}
+
+bool identity(HANDLE handle, BY_HANDLE_FILE_INFORMATION &info) {
+    return GetFileInformationByHandle(handle, &info) != 0;
+}
+
+std::uint64_t index_of(const BY_HANDLE_FILE_INFORMATION &info) {
+    return (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+}
+
+} // namespace
+
+std::string disk::open_output(const std::string &target, open_purpose purpose,
+                              std::string &destination, os_file &file, file_facts &facts) {
+    file = NO_FILE;
+    facts = file_facts();
+    destination = target;
+    const DWORD attributes = GetFileAttributesA(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+            return std::strerror(errno_of(error));
+        // A link whose file is missing: where it leads is not followed here.
+        return is_link(target) ? "is a symbolic link to a missing file" : "";
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return std::strerror(EISDIR);
-    facts.regular = fs::is_regular_file(status);
-    facts.size = facts.regular ? fs::file_size(path, error) : 0;
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    facts.attributes = attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes;
-    facts.in_place = !facts.regular || fs::hard_link_count(path, error) > 1;
+    if (purpose == open_purpose::replace && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return std::strerror(EACCES);
+    // Opened through any link: the file it leads to is the one that is checked and written.
+    const DWORD access = GENERIC_READ | (purpose == open_purpose::replace ? GENERIC_WRITE : 0);
+    const HANDLE handle =
+        CreateFileA(target.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::strerror(errno_of(GetLastError()));
+    const DWORD type = GetFileType(handle);
+    BY_HANDLE_FILE_INFORMATION info;
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        return std::strerror(EMFILE);
+    }
+    file = fd;
+    if (type == FILE_TYPE_PIPE)
+        return "is a named pipe, not a regular file";
+    facts.exists = true;
+    facts.readable = true;
+    facts.regular = type == FILE_TYPE_DISK;
+    if (purpose == open_purpose::compare && !facts.regular)
+        return "is not a regular file";
+    if (!facts.regular) {
+        facts.in_place = true;
+        return "";
+    }
+    if (!identity(handle, info))
+        return std::strerror(errno_of(GetLastError()));
+    // A link, a junction on the way, or (under Wine) a Unix symbolic link, which looks like a
+    // plain file: the file's own path differs from the path as named. The file is then
+    // replaced where it is, and the link stays.
+    const std::string real = final_path(handle);
+    if (!real.empty() && !same_path(real, full_path(target)))
+        destination = real;
+    facts.attributes = info.dwFileAttributes;
+    facts.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    facts.device = info.dwVolumeSerialNumber;
+    facts.inode = index_of(info);
+    facts.in_place = info.nNumberOfLinks > 1 || has_streams(destination);
     return "";
 }
 
-int disk::writable(const std::string &path) {
-    return _access(path.c_str(), 2) == 0 ? 0 : errno; // the read-only attribute
+std::string disk::check_in_place(const file_facts &) {
+    return "";
 }
 
-bool disk::is_directory(const std::string &path) {
-    std::error_code error;
-    return fs::is_directory(fs::symlink_status(path, error));
+int disk::confirm(const std::string &path, const file_facts &facts) {
+    const HANDLE handle =
+        CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const int error = errno_of(GetLastError());
+        return error == ENOENT && !facts.exists ? 0 : error;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool same = identity(handle, info) && facts.exists &&
+                      info.dwVolumeSerialNumber == facts.device && index_of(info) == facts.inode;
+    CloseHandle(handle);
+    return same ? 0 : OTHER_FILE;
 }
 
-int disk::create(const std::string &path, const file_facts &, os_file &file) {
-    const int fd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+int disk::create(const std::string &path, const file_facts &, bool, os_file &file) {
+    const int fd = _open(path.c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                          _S_IREAD | _S_IWRITE);
     file = fd;
     return fd < 0 ? errno : 0;
 }
 
-int disk::give_facts(os_file file, const std::string &, const file_facts &old) {
+int disk::give_facts(os_file file, os_file, const file_facts &old) {
     // What a user sets with attrib or Explorer; the rest belongs to the file system.
     const DWORD KEPT = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                        FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     if (!old.exists || (old.attributes & KEPT) == 0)
         return 0;
     FILE_BASIC_INFO info;
-    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_of(file)));
+    const HANDLE handle = handle_of(file);
     if (!GetFileInformationByHandleEx(handle, FileBasicInfo, &info, sizeof info))
         return EACCES;
     info.FileAttributes = (info.FileAttributes & ~KEPT) | (old.attributes & KEPT);
     return SetFileInformationByHandle(handle, FileBasicInfo, &info, sizeof info) ? 0 : EACCES;
 }
 
-int disk::open_for_rewriting(const std::string &path, os_file &file) {
-    const int fd = _open(path.c_str(), _O_WRONLY | _O_TRUNC | _O_BINARY | _O_NOINHERIT);
-    file = fd;
-    return fd < 0 ? errno : 0;
+int disk::restore_facts(os_file, const file_facts &) {
+    return 0; // writing a file clears none of its attributes
+}
+
+std::uint64_t disk::size_hint(os_file file) {
+    LARGE_INTEGER size;
+    return GetFileType(handle_of(file)) == FILE_TYPE_DISK && GetFileSizeEx(handle_of(file), &size)
+               ? static_cast<std::uint64_t>(size.QuadPart)
+               : 0;
+}
+
+int disk::rewind(os_file file) {
+    return GetFileType(handle_of(file)) != FILE_TYPE_DISK ||
+                   _lseeki64(fd_of(file), 0, SEEK_SET) == 0
+               ? 0
+               : errno;
+}
+
+int disk::cut(os_file file) {
+    if (GetFileType(handle_of(file)) != FILE_TYPE_DISK)
+        return 0;
+    const __int64 at = _lseeki64(fd_of(file), 0, SEEK_CUR);
+    return at < 0 ? errno : _chsize_s(fd_of(file), at);
+}
+
+int disk::sync(os_file file) {
+    return _commit(fd_of(file)) == 0 ? 0 : errno;
+}
+
+int disk::link(const std::string &from, const std::string &to) {
+    // A file that another program holds open without sharing its deletion can be neither
+    // renamed over nor have a name removed: then no second name is made, as it could not be
+    // removed again.
+    const HANDLE probe =
+        CreateFileA(from.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return errno_of(GetLastError());
+    CloseHandle(probe);
+    return CreateHardLinkA(to.c_str(), from.c_str(), nullptr) ? 0 : errno_of(GetLastError());
+}
+
+int disk::rename(const std::string &from, const std::string &to) {
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)
+               ? 0
+               : errno_of(GetLastError());
+}
+
+std::string disk::temporary_directory() {
+    char path[MAX_PATH + 1];
+    const DWORD size = GetTempPathA(sizeof path, path);
+    return size == 0 || size > MAX_PATH ? "." : std::string(path, size);
 }
 
 void remove_now(const char *path) {
     _unlink(path);
-}
-
-std::uint64_t file_size_limit() {
-    return UINT64_MAX;
 }

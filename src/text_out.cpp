@@ -1,10 +1,10 @@
 // Line printer for generated text: template expansion, buffering and sticky failure.
 #include "text_out.h"
 
-#include <cassert>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -147,7 +148,8 @@ inline std::size_t most_bytes(long long) {
     return MAX_NUMBER_SIZE;
 }
 
-// Buffers lines and hands them to a sink in large blocks. Every line is `tabs` tab characters,
+// Buffers lines and hands them to a sink in large blocks. Every line is `tabs` tab characters
+// (0 to 8; any other count throws std::invalid_argument, as it is the emitter's mistake),
 // the template with its conversions filled in order, and `line_end` ("\n", or "\r\n" in files
 // on Windows). A template whose conversions do not match its arguments does not compile. Once
 // the sink fails, further output is dropped (sticky failure).
@@ -189,10 +191,12 @@ class text_out {
         // The template's own size covers its literal runs; the widths cover the padding.
         constexpr std::size_t fixed =
             MAX_TABS + format.size + (std::size_t(0) + ... + format.pieces[K].width) + MAX_LINE_END;
+        // A count past the room reserved for tabs would write past the buffer.
+        if (tabs < 0 || static_cast<std::size_t>(tabs) > MAX_TABS)
+            throw std::invalid_argument("a line's tab count is outside 0 to 8");
         char *out = room(fixed + (std::size_t(0) + ... + most_bytes(values)));
         if (out == nullptr)
             return;
-        assert(tabs >= 0 && static_cast<std::size_t>(tabs) <= MAX_TABS);
         std::memset(out, '\t', static_cast<std::size_t>(tabs));
         out += tabs;
         ((out = put_literal<Literal, K>(out), out = put_value(out, format.pieces[K].width, values)),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -97,7 +98,7 @@ TEST_F(FileReplacement, DirectoryInPlaceOfTargetIsRefusedBeforeAnythingIsReplace
     EXPECT_EQ(listing(), (std::set<std::string>{"one", "two"}));
 }
 
-TEST_F(FileReplacement, FailureWhileReplacingPutsBackWhatWasReplaced) {
+TEST_F(FileReplacement, ATargetReplacedAfterItWasWrittenStopsTheCommit) {
     put(at("one"), "old one\n");
     put(at("three"), "old three\n");
     std::string error;
@@ -106,12 +107,15 @@ TEST_F(FileReplacement, FailureWhileReplacingPutsBackWhatWasReplaced) {
     ASSERT_TRUE(files.write(at("two"), lines("new", "new"), error)) << error;
     ASSERT_TRUE(files.write(at("three"), lines("new", "new"), error)) << error;
     // Something takes the last target's place after it was written: its rename must fail.
-    fs::remove(at("three"));
+    // (Renamed away, not removed: Windows keeps the name of a removed file that is still
+    // open.)
+    fs::rename(at("three"), at("three.moved"));
     fs::create_directory(at("three"));
     EXPECT_FALSE(files.commit(error));
     EXPECT_EQ(error.rfind(at("three") + ": ", 0), 0u) << error;
     EXPECT_EQ(slurp(at("one")), "old one\n");
-    EXPECT_EQ(listing(), (std::set<std::string>{"one", "three"})); // "two" was not there before
+    // "two" was not there before
+    EXPECT_EQ(listing(), (std::set<std::string>{"one", "three", "three.moved"}));
 }
 
 TEST_F(FileReplacement, SuccessfulCommitLeavesNoSecondNames) {
@@ -133,7 +137,8 @@ TEST_F(FileReplacement, UncommittedSetRemovesItsTemporaries) {
     EXPECT_TRUE(listing().empty());
 }
 
-// A disk whose n-th rename, or n-th write, fails (counting from 1; 0: none fails).
+// A disk whose n-th rename, or n-th write, fails (counting from 1; 0: none fails), and which
+// may refuse hard links, as FAT does.
 class failing_disk : public disk {
   public:
     int rename(const std::string &from, const std::string &to) override {
@@ -142,7 +147,11 @@ class failing_disk : public disk {
     int write(os_file file, const char *data, std::size_t size) override {
         return ++writes == fail_write ? ENOSPC : disk::write(file, data, size);
     }
+    int link(const std::string &from, const std::string &to) override {
+        return refuse_links ? EPERM : disk::link(from, to);
+    }
     int renames = 0, writes = 0, fail_rename = 0, fail_write = 0;
+    bool refuse_links = false;
 };
 
 TEST_F(FileReplacement, AnyFailedStepOfACommitLeavesEveryOldFile) {
@@ -153,48 +162,90 @@ TEST_F(FileReplacement, AnyFailedStepOfACommitLeavesEveryOldFile) {
         for (const std::string &name : names)
             put(at(name.c_str()), "old " + name + "\n");
         // Written in place, last: a file with a second link, which renaming would cut off
-        // (where the system counts links: Wine does not).
+        // (where the system counts links: Wine does not always).
         fs::create_hard_link(at("four"), at("four-link"));
-        return fs::hard_link_count(at("four")) > 1;
     };
-    // The renames and writes of a commit that succeeds: two renames for each renamed file
-    // (the old one aside, the new one in), one write for the file written in place.
-    const bool linked = fill();
-    failing_disk counting;
-    {
-        file_replacement files(counting);
-        std::string error;
-        for (const std::string &name : names)
-            ASSERT_TRUE(files.write(at(name.c_str()), lines("new", name), error)) << error;
-        counting.renames = counting.writes = 0;
-        ASSERT_TRUE(files.commit(error)) << error;
-    }
-    ASSERT_EQ(counting.renames, linked ? 6 : 8);
-    ASSERT_EQ(counting.writes, linked ? 1 : 0);
-    if (linked) {
-        EXPECT_EQ(slurp(at("four-link")), std::string("new") + EOL + "\tfour" + EOL);
-    }
-
-    for (int step = 1; step <= counting.renames + counting.writes; ++step) {
-        SCOPED_TRACE(step);
+    for (const bool refuse_links : {false, true}) {
+        SCOPED_TRACE(refuse_links ? "hard links refused" : "hard links");
+        // The renames and writes of a commit that succeeds: for each renamed file one rename
+        // (the new file over the old one, kept by a hard link) or two (the old one aside, the
+        // new one in); one write for the file written in place.
         fill();
-        failing_disk disk;
-        file_replacement files(disk);
+        failing_disk counting;
+        counting.refuse_links = refuse_links;
+        {
+            file_replacement files(counting);
+            std::string error;
+            for (const std::string &name : names)
+                ASSERT_TRUE(files.write(at(name.c_str()), lines("new", name), error)) << error;
+            counting.renames = counting.writes = 0;
+            ASSERT_TRUE(files.commit(error)) << error;
+        }
+        const bool linked = slurp(at("four-link")) != "old four\n";
+        const int renamed = linked ? 3 : 4;
+        ASSERT_EQ(counting.renames, refuse_links ? 2 * renamed : renamed);
+        ASSERT_EQ(counting.writes, linked ? 1 : 0);
+        if (linked) {
+            EXPECT_EQ(slurp(at("four-link")), std::string("new") + EOL + "\tfour" + EOL);
+        }
+
+        for (int step = 1; step <= counting.renames + counting.writes; ++step) {
+            SCOPED_TRACE(step);
+            fill();
+            failing_disk disk;
+            disk.refuse_links = refuse_links;
+            file_replacement files(disk);
+            std::string error;
+            for (const std::string &name : names)
+                ASSERT_TRUE(files.write(at(name.c_str()), lines("new", name), error)) << error;
+            disk.renames = disk.writes = 0;
+            (step <= counting.renames ? disk.fail_rename : disk.fail_write) =
+                step <= counting.renames ? step : step - counting.renames;
+            EXPECT_FALSE(files.commit(error));
+            EXPECT_NE(error.find(step <= counting.renames ? "Input/output error"
+                                                          : "No space left on device"),
+                      std::string::npos)
+                << error;
+            for (const std::string &name : names)
+                EXPECT_EQ(slurp(at(name.c_str())), "old " + name + "\n") << name;
+            EXPECT_EQ(slurp(at("four-link")), "old four\n");
+            EXPECT_EQ(listing(),
+                      (std::set<std::string>{"one", "two", "three", "four", "four-link"}));
+        }
+    }
+}
+
+TEST_F(FileReplacement, TwoTargetsThatAreOneFileAreRefused) {
+    put(at("one"), "old one\n");
+    fs::create_hard_link(at("one"), at("two"));
+    std::string error;
+    file_replacement files;
+    ASSERT_TRUE(files.write(at("one"), lines("a", "b"), error)) << error;
+    if (fs::hard_link_count(at("one")) > 1) { // where the system counts links: Wine does not
+        EXPECT_FALSE(files.write(at("two"), lines("c", "d"), error));
+        EXPECT_EQ(error, at("two") + ": is the same file as " + at("one"));
+    }
+    EXPECT_FALSE(files.write(at("one"), lines("c", "d"), error));
+    EXPECT_EQ(error, at("one") + ": is the same file as " + at("one"));
+}
+
+TEST_F(FileReplacement, KeepUnchangedLeavesEqualFilesAndWritesTheRest) {
+    const std::string text = std::string("a") + EOL + "\tb" + EOL;
+    const std::vector<std::string> olds = {text, "", text.substr(0, 2), text + "more",
+                                           "x" + text.substr(1)};
+    for (const std::string &old : olds) {
+        SCOPED_TRACE(old);
+        put(at("one"), old);
+        const fs::file_time_type time = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        fs::last_write_time(at("one"), time);
+        const fs::file_time_type before = fs::last_write_time(at("one")); // as the disk keeps it
         std::string error;
-        for (const std::string &name : names)
-            ASSERT_TRUE(files.write(at(name.c_str()), lines("new", name), error)) << error;
-        disk.renames = disk.writes = 0;
-        (step <= counting.renames ? disk.fail_rename : disk.fail_write) =
-            step <= counting.renames ? step : step - counting.renames;
-        EXPECT_FALSE(files.commit(error));
-        EXPECT_NE(
-            error.find(step <= counting.renames ? "Input/output error" : "No space left on device"),
-            std::string::npos)
-            << error;
-        for (const std::string &name : names)
-            EXPECT_EQ(slurp(at(name.c_str())), "old " + name + "\n") << name;
-        EXPECT_EQ(slurp(at("four-link")), "old four\n");
-        EXPECT_EQ(listing(), (std::set<std::string>{"one", "two", "three", "four", "four-link"}));
+        file_replacement files(system_disk(), true);
+        ASSERT_TRUE(files.write(at("one"), lines("a", "b"), error)) << error;
+        ASSERT_TRUE(files.commit(error)) << error;
+        EXPECT_EQ(slurp(at("one")), text);
+        EXPECT_EQ(fs::last_write_time(at("one")) == before, old == text);
+        EXPECT_EQ(listing(), (std::set<std::string>{"one"}));
     }
 }
 

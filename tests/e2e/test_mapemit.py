@@ -229,17 +229,22 @@ class Generation(Scratch):
         self.assert_outputs_are("one_name")
         self.assert_clean_tree()
 
-    @unittest.skipIf(WINDOWS, "symbolic links need extra rights on Windows")
+    @unittest.skipIf(WINDOWS and not ARGS.emulator, "symbolic links need extra rights on Windows")
     def test_linked_output_is_written_through_the_link(self):
+        # Under Wine a Unix link looks like a plain file to the Windows API.
         shared = os.path.join(self.root, "shared")
         os.makedirs(shared)
-        write(os.path.join(shared, "maps.h"), b"old\n")
-        os.symlink(os.path.join(shared, "maps.h"), os.path.join(self.work, "maps.h"))
         self.put_list("five_names")
-        self.assertEqual(self.run_tool().returncode, 0)
-        self.assertTrue(os.path.islink(os.path.join(self.work, "maps.h")))
-        self.assertEqual(read(os.path.join(shared, "maps.h")), golden("five_names", "maps.h"))
-        self.assertEqual(tree(shared), {"maps.h"})
+        for to in [os.path.join(shared, "maps.h"), os.path.relpath(shared, self.work) + "/maps.h"]:
+            with self.subTest(to):
+                write(os.path.join(shared, "maps.h"), b"old\n")
+                os.symlink(to, os.path.join(self.work, "maps.h"))
+                self.assertEqual(self.run_tool().returncode, 0)
+                self.assertEqual(os.readlink(os.path.join(self.work, "maps.h")), to)
+                self.assertEqual(read(os.path.join(shared, "maps.h")),
+                                 native(golden("five_names", "maps.h")))
+                self.assertEqual(tree(shared), {"maps.h"})
+                os.remove(os.path.join(self.work, "maps.h"))
 
     def test_example_is_up_to_date(self):
         example = os.path.join(self.root, "example")

@@ -27,6 +27,7 @@ import unittest
 parser = argparse.ArgumentParser()
 parser.add_argument("--mapemit", required=True)
 parser.add_argument("--golden", required=True)
+parser.add_argument("--sanitized", action="store_true", help="the build has AddressSanitizer")
 ARGS, UNITTEST_ARGS = parser.parse_known_args()
 
 OUTPUTS = ["maps.h", "wp_qclist.qc", "wp_aliases.qc", "wp_list.qc"]
@@ -53,12 +54,27 @@ def golden(case, name):
     return read(os.path.join(ARGS.golden, case, name))
 
 
+def traced():
+    """The environment for a run under strace."""
+    return dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+
+
 def stray(root):
-    """Temporary or set-aside files anywhere below root."""
+    """Temporary, set-aside or backup files anywhere below root."""
     found = []
     for dirpath, _, filenames in os.walk(root):
-        found += [os.path.join(dirpath, n) for n in filenames if re.search(r"\.(tmp|old)$", n)]
+        found += [os.path.join(dirpath, n) for n in filenames
+                  if re.search(r"\.(tmp|old|backup)$", n)]
     return found
+
+
+def strace(*injections):
+    """A wrapper that forces faults or delays (run it with traced(): a sanitized build's leak
+    check cannot run under a tracer)."""
+    wrapper = ["strace", "-f", "-o", os.devnull]
+    for injection in injections:
+        wrapper += ["-e", "inject=" + injection]
+    return wrapper
 
 
 class Replacement(unittest.TestCase):
@@ -72,6 +88,12 @@ class Replacement(unittest.TestCase):
         self.tool = os.path.join(self.root, "mapemit")
         shutil.copy(ARGS.mapemit, self.tool)
         os.chmod(self.tool, 0o755)
+        # The temporary directory, where files go that cannot go beside an output, is watched
+        # too; any user may write it.
+        self.tmp = os.path.join(self.root, "tmp")
+        os.mkdir(self.tmp)
+        os.chmod(self.tmp, 0o1777)
+        os.environ["TMPDIR"] = self.tmp
         self.new = {}
         for case in ["five_names", "forty_names"]:
             write(os.path.join(self.maps, case + ".txt"), golden(case, "maplist.txt"), 0o644)
@@ -82,7 +104,8 @@ class Replacement(unittest.TestCase):
 
     def run_tool(self, list_name="five_names.txt", user=(), wrapper=(), cwd=None,
                  timeout_seconds=120, **kwargs):
-        command = list(user) + list(wrapper) + [self.tool, list_name]
+        arguments = list_name if isinstance(list_name, list) else [list_name]
+        command = list(user) + list(wrapper) + [self.tool] + arguments
         return subprocess.run(command, cwd=cwd or self.maps, stdout=subprocess.DEVNULL,
                               stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
                               timeout=timeout_seconds, **kwargs)
@@ -363,6 +386,235 @@ class Replacement(unittest.TestCase):
                     server.close()
                 os.remove(path)
 
+    @unittest.skipUnless(ROOT and shutil.which("chattr"), "needs root and chattr")
+    def test_immutable_and_append_only_outputs_are_refused(self):
+        for flag in ["+i", "+a"]:
+            with self.subTest(flag):
+                self.make_old()
+                path = os.path.join(self.work, "wp_list.qc")
+                if subprocess.run(["chattr", flag, path], capture_output=True).returncode != 0:
+                    self.skipTest("the file system has no such flags")
+                try:
+                    self.assert_result(self.run_tool(),
+                                       r"\.\./wp_list\.qc: Operation not permitted$")
+                finally:
+                    subprocess.run(["chattr", "-" + flag[1], path], check=True)
+
+    def test_two_outputs_that_are_one_file_are_refused(self):
+        for how in ["symbolic link", "hard link"]:
+            with self.subTest(how):
+                self.make_old()
+                path = os.path.join(self.work, "wp_list.qc")
+                os.remove(path)
+                if how == "symbolic link":
+                    os.symlink("maps.h", path)
+                else:
+                    os.link(os.path.join(self.work, "maps.h"), path)
+                result = self.run_tool()
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(b"mapemit: ../wp_list.qc: is the same file as ../maps.h\n",
+                              result.stderr)
+                self.assertEqual(self.outputs(), dict(OLD, **{"wp_list.qc": OLD["maps.h"]}))
+                self.assertEqual(stray(self.root), [])
+                os.remove(path)
+
+    def test_check_opens_as_a_run_does_and_never_waits(self):
+        self.make_old()
+        self.assertEqual(self.run_tool().returncode, 0)
+        master, slave = os.openpty()
+        # In a shared directory (where the run may follow its user's own links).
+        os.chmod(self.work, 0o1777)
+        cases = [("a terminal", os.ttyname(slave), -1, b"is not a regular file"),
+                 ("a new terminal", "/dev/ptmx", -1, b"is not a regular file"),
+                 ("a device", "/dev/zero", -1, b"is not a regular file")]
+        if ROOT:
+            # Another user's link, to a file holding the current text.
+            cases.append(("another user's link", os.path.join(self.root, "current"), NOBODY,
+                          b"not following a symbolic link of another user in a shared directory"))
+            shutil.copy(os.path.join(self.work, "maps.h"), os.path.join(self.root, "current"))
+        try:
+            for what, to, owner, message in cases:
+                with self.subTest(what):
+                    link = os.path.join(self.work, "maps.h")
+                    os.rename(link, link + ".keep")
+                    os.symlink(to, link)
+                    os.lchown(link, owner, -1)
+                    check = subprocess.run([self.tool, "--check", "five_names.txt"],
+                                           cwd=self.maps, capture_output=True, timeout=20)
+                    self.assertEqual(check.returncode, 2, check.stderr)
+                    self.assertIn(b"mapemit: ../maps.h: " + message, check.stderr)
+                    os.remove(link)
+                    os.rename(link + ".keep", link)
+        finally:
+            os.close(master)
+            os.close(slave)
+            os.chmod(self.work, 0o755)
+
+    def test_files_swapped_for_links_while_a_run_goes_on(self):
+        # A hard-linked file is written in place, last, in a directory anyone may write. While
+        # the others are renamed, the output's name, or that of its new text waiting beside
+        # it, is made a link to a private file. The run neither writes nor reads the private
+        # file: it writes the file it checked, from the file it wrote.
+        private = os.path.join(self.root, "private")
+        os.chmod(self.work, 0o777)
+        for swapped in [r"maps\.h", r"\.maps\.h\.[0-9a-f]{12}\.tmp"]:
+            with self.subTest(swapped):
+                write(private, b"not for mapemit\n", 0o600)
+                self.make_old(0o666)
+                link = os.path.join(self.root, "maps.h.link")
+                if os.path.exists(link):
+                    os.remove(link)
+                os.link(os.path.join(self.work, "maps.h"), link)
+                run = subprocess.Popen(strace("rename:delay_enter=300000:when=1") +
+                                       [self.tool, "five_names.txt"], cwd=self.maps, env=traced(),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                time.sleep(0.2)  # the run is in its first rename by now
+                for name in os.listdir(self.work):
+                    if re.fullmatch(swapped, name):
+                        os.remove(os.path.join(self.work, name))
+                        os.symlink(private, os.path.join(self.work, name))
+                run.communicate(timeout=60)
+                self.assertEqual(read(private), b"not for mapemit\n")
+                self.assertEqual(read(link), self.new["five_names"]["maps.h"])
+                for path in stray(self.root):
+                    os.remove(path)
+                if os.path.islink(os.path.join(self.work, "maps.h")):
+                    os.remove(os.path.join(self.work, "maps.h"))
+
+    def test_names_never_vanish(self):
+        # Each rename is slowed, and every output's name is looked at all the while.
+        self.make_old()
+        run = subprocess.Popen(strace("rename:delay_enter=100000", "rename:delay_exit=100000") +
+                               [self.tool, "five_names.txt"], cwd=self.maps, env=traced(),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        missing = set()
+        while run.poll() is None:
+            missing |= {name for name in OUTPUTS
+                        if not os.path.exists(os.path.join(self.work, name))}
+        self.assertEqual((run.returncode, missing), (0, set()), run.communicate()[1])
+        self.assertEqual(self.outputs(), self.new["five_names"])
+        self.assertEqual(stray(self.root), [])
+
+    def test_keep_unchanged(self):
+        def times():
+            return {name: (os.stat(os.path.join(self.work, name)).st_ino,
+                           os.stat(os.path.join(self.work, name)).st_mtime_ns)
+                    for name in OUTPUTS}
+
+        new = self.new["five_names"]
+        cases = [  # (what, old text of each output given its new text)
+            ("the same text", lambda text: text),
+            ("a cut-short text", lambda text: text[:len(text) // 2]),
+            ("a longer text", lambda text: text + b"more\n"),
+            ("a byte changed in the middle", lambda text: text[:40] + b"#" + text[41:]),
+            ("an empty file", lambda text: b""),
+        ]
+        for in_place in [False, True]:
+            for what, old in cases:
+                with self.subTest(what, in_place=in_place):
+                    for name in OUTPUTS:
+                        path = os.path.join(self.work, name)
+                        write(path, old(new[name]), 0o640)
+                        os.utime(path, ns=(10**18, 10**18))
+                        if in_place and not os.path.exists(path + ".link"):
+                            os.link(path, path + ".link")
+                    before = times()
+                    result = self.run_tool(["--keep-unchanged", "five_names.txt"])
+                    self.assert_result(result)
+                    self.assertEqual(self.outputs(), new)
+                    after = times()
+                    for name in OUTPUTS:
+                        self.assertEqual(before[name] == after[name], old(new[name]) == new[name],
+                                         name)
+                        self.assertEqual(
+                            stat.S_IMODE(os.stat(os.path.join(self.work, name)).st_mode), 0o640)
+                        path = os.path.join(self.work, name)
+                        if in_place:
+                            self.assertTrue(os.path.samefile(path, path + ".link"))
+                    self.assertEqual(stray(self.root), [])
+        # The listing is as without the option.
+        plain = subprocess.run([self.tool, "five_names.txt"], cwd=self.maps, capture_output=True)
+        kept = subprocess.run([self.tool, "--keep-unchanged", "five_names.txt"], cwd=self.maps,
+                              capture_output=True)
+        self.assertEqual(plain.stdout, kept.stdout)
+
+    def test_in_place_text_is_on_disk_not_in_memory(self):
+        if ARGS.sanitized:
+            self.skipTest("a sanitized build does not run under a small address space")
+        import resource
+
+        def little_memory():
+            resource.setrlimit(resource.RLIMIT_AS, (250 << 20, 250 << 20))
+
+        for name, count in [("big.txt", 1000000), ("bigger.txt", 1000001), ("small.txt", 10)]:
+            with open(os.path.join(self.maps, name), "w") as f:
+                f.write("".join("map_m%d.qc\n" % i for i in range(count)))
+        self.assertEqual(self.run_tool("big.txt").returncode, 0)
+        for name in OUTPUTS:  # every output written in place from now on
+            os.link(os.path.join(self.work, name), os.path.join(self.root, name))
+        # The new text of a million names, then the old text of a million names: neither may
+        # need memory in proportion.
+        for list_name in ["bigger.txt", "small.txt"]:
+            with self.subTest(list_name):
+                # A warning for every name (no waypoint files): no need to read them.
+                result = subprocess.run([self.tool, list_name], cwd=self.maps,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                        preexec_fn=little_memory)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(self.outputs(), self.outputs(self.root))
+                self.assertEqual(stray(self.root), [])
+        self.assertEqual(read(os.path.join(self.work, "maps.h")).count(b"#define MAP_"), 10)
+
+    def test_out_of_memory_at_any_point_leaves_nothing(self):
+        if ARGS.sanitized:
+            self.skipTest("a sanitized build does not run under a small address space")
+        import resource
+        self.make_old()
+        os.link(os.path.join(self.work, "wp_list.qc"), os.path.join(self.root, "wp_list.qc"))
+        # From too little to start at all up to enough: whatever fails, the set is whole.
+        for kib in range(5000, 12000, 50):
+            def little_memory():
+                resource.setrlimit(resource.RLIMIT_AS, (kib << 10, kib << 10))
+            result = self.run_tool("forty_names.txt", preexec_fn=little_memory)
+            self.assertIn(tuple(sorted(self.outputs().items())),
+                          {tuple(sorted(OLD.items())),
+                           tuple(sorted(self.new["forty_names"].items()))}, kib)
+            self.assertEqual(stray(self.root), [], kib)
+            if result.returncode == 0:
+                self.make_old()
+
+    def test_killed_at_any_write(self):
+        # A file with a second link is written in place, last. Killed at each write in turn,
+        # the file holds its old or its new text, or, cut short, has its old text in a backup
+        # beside it.
+        link = os.path.join(self.root, "link")
+        backup = None
+        for n in range(1, 20):
+            with self.subTest(killed_at_write=n):
+                self.make_old()
+                if not os.path.exists(link):
+                    os.link(os.path.join(self.work, "wp_qclist.qc"), link)
+                run = self.run_tool(wrapper=strace("write:signal=KILL:when=%d" % n), env=traced())
+                text = read(link)
+                backups = [p for p in stray(self.root) if p.endswith(".backup")]
+                if text not in (OLD["wp_qclist.qc"], self.new["five_names"]["wp_qclist.qc"]):
+                    self.assertEqual([read(p) for p in backups], [OLD["wp_qclist.qc"]])
+                    backup = backups[0]
+                    break
+                for path in stray(self.root):
+                    os.remove(path)
+                if run.returncode == 0:
+                    break
+        self.assertIsNotNone(backup, "never killed while the file was cut short")
+        # The next run says where the old text is and how to put it back, and keeps it.
+        result = self.run_tool()
+        self.assertEqual(result.returncode, 0)
+        name = os.path.relpath(backup, self.maps)
+        self.assertIn(("%s: warning: a backup of ../wp_qclist.qc, left by a run that was "
+                       "stopped while writing it; if ../wp_qclist.qc is not whole, restore it "
+                       "with: cat %s > ../wp_qclist.qc" % (name, name)).encode(), result.stderr)
+        self.assertEqual(read(backup), OLD["wp_qclist.qc"])
+
     # --- an unprivileged user
 
     @unittest.skipUnless(ROOT, "needs root to become nobody")
@@ -394,6 +646,9 @@ class Replacement(unittest.TestCase):
              (0, NOGROUP), 0o664, (0, NOGROUP), None),
             ("own file in a group it is not in", 0o755, (NOBODY, NOGROUP), 0o664,
              (NOBODY, 0), None),
+            # Written in place (another owner), and its old text could not be kept.
+            ("another user's file it may write but not read", 0o777, (0, 0), 0o622, (0, 0),
+             r"\.\./maps\.h: may be written but not read, so its old text could not be kept"),
         ]
         for what, dir_mode, dir_owner, file_mode, file_owner, failure in cases:
             with self.subTest(what):
@@ -408,6 +663,38 @@ class Replacement(unittest.TestCase):
                                      (file_mode, file_owner[0], file_owner[1]), name)
                 os.chown(self.work, 0, 0)
                 os.chmod(self.work, 0o755)
+
+    @unittest.skipUnless(ROOT and shutil.which("setcap"), "needs root and setcap")
+    def test_set_id_bits_and_capabilities_after_an_in_place_write(self):
+        cases = [
+            # (what, user, file owner, mode, capability, failure)
+            ("own set-user-ID and set-group-ID file", AS_NOBODY, (NOBODY, NOGROUP), 0o6755,
+             None, None),
+            ("another user's set-group-ID file", AS_NOBODY, (0, NOGROUP), 0o2775, None,
+             r"\.\./maps\.h: writing it in place would clear its set-user-ID or set-group-ID "
+             r"bit, which only its owner may set again$"),
+            ("file capabilities, as root", (), (0, 0), 0o755, "cap_net_raw+ep", None),
+            ("file capabilities, as its owner", AS_NOBODY, (NOBODY, NOGROUP), 0o755,
+             "cap_net_raw+ep", r"\.\./maps\.h: writing it in place would clear its file "
+             r"capabilities, which only a privileged process may set again$"),
+        ]
+        os.chmod(self.work, 0o777)
+        for what, user, owner, mode, capability, failure in cases:
+            with self.subTest(what):
+                self.make_old(0o664, owner=owner)  # the others, too, written in place
+                path = os.path.join(self.work, "maps.h")
+                os.chmod(path, mode)
+                if capability:
+                    subprocess.run(["setcap", capability, path], check=True)
+                link = os.path.join(self.root, "maps.h.link")
+                if os.path.exists(link):
+                    os.remove(link)
+                os.link(path, link)  # written in place
+                self.assert_result(self.run_tool(user=user), failure)
+                self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), mode)
+                if capability:
+                    shown = subprocess.run(["getcap", path], capture_output=True, text=True)
+                    self.assertIn("cap_net_raw", shown.stdout)
 
     # --- faults
 
@@ -453,8 +740,8 @@ class Replacement(unittest.TestCase):
         if shutil.which("strace") is None:
             self.skipTest("strace is not installed")
         self.make_old()
-        # maps.h steps aside and moves in; then every rename fails, putting it back too.
-        wrapper = ["strace", "-f", "-o", os.devnull, "-e", "inject=rename:error=EIO:when=3+"]
+        # maps.h moves in; then every rename fails, putting it back too.
+        wrapper = ["strace", "-f", "-o", os.devnull, "-e", "inject=rename:error=EIO:when=2+"]
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
         result = self.run_tool(wrapper=wrapper, env=env)
         self.assertEqual(result.returncode, 1)

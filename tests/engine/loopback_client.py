@@ -4,7 +4,7 @@ that the server sends it.
 
 It speaks only what that needs: the connectionless challenge and connect, acknowledgements of
 the server's reliable packets, and the client's commands (the sign-on's prespawn, spawn and
-begin, then the caller's) as reliable string commands. It does not parse the server's messages
+begin, and the caller's) as reliable string commands. It does not parse the server's messages
 beyond the sign-on stage byte; the caller looks for what it expects in the bytes.
 """
 
@@ -22,7 +22,7 @@ SIGNON_REPLIES = {1: b"prespawn", 2: b"spawn", 3: b"begin"}
 
 
 class Client:
-    def __init__(self, port, deadline, commands):
+    def __init__(self, port, deadline):
         self.server = ("127.0.0.1", port)
         self.deadline = deadline
         self.sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
@@ -33,7 +33,6 @@ class Client:
         self.send_sequence = 0
         self.acked = True
         self.stage = 0
-        self.commands = list(commands)  # sent once the sign-on is done
 
     def close(self):
         self.sock.close()
@@ -97,11 +96,9 @@ class Client:
         if stage in SIGNON_REPLIES and message.endswith(bytes([SVC_SIGNONNUM, stage])):
             self.stage = stage
             self.send_command(SIGNON_REPLIES[stage])
-            if stage == max(SIGNON_REPLIES):
-                for command in self.commands:
-                    self.send_command(command)
 
     def send_command(self, command):
+        """Sends a command (bytes) once the server has acknowledged the one before."""
         while not self.acked:
             packet = self.receive(self.left())
             if packet:
@@ -114,26 +111,27 @@ class Client:
         self.sock.sendto(self.packet, self.server)
 
     def run_until(self, done):
-        """Handles packets until done(received bytes) holds; resends an unacknowledged command
-        every half second."""
-        while not done(self.received):
-            packet = self.receive(0.5)
-            if packet is None and not self.acked:
-                self.sock.sendto(self.packet, self.server)
-            elif packet:
-                self.handle(packet)
+        """Handles packets until done(received bytes) holds, or the client's time is up; resends
+        an unacknowledged command every half second. Returns the reliable messages so far."""
+        try:
+            while not done(self.received):
+                packet = self.receive(0.5)
+                if packet is None and not self.acked:
+                    self.sock.sendto(self.packet, self.server)
+                elif packet:
+                    self.handle(packet)
+        except TimeoutError:
+            pass
         return self.received
 
 
-def join(port, done, commands=(), seconds=10):
-    """Joins the server on 127.0.0.1:port, sends the commands (bytes) once it has joined, and
-    returns the server's reliable messages once done(bytes) holds, or what has arrived when
-    `seconds` have passed."""
-    client = Client(port, time.monotonic() + seconds, commands)
+def join(port, seconds=20):
+    """A client that has asked to join the server on 127.0.0.1:port and been accepted; run_until
+    takes it through the sign-on. It gives up when `seconds` have passed. Close it after use."""
+    client = Client(port, time.monotonic() + seconds)
     try:
         client.connect()
-        return client.run_until(done)
-    except TimeoutError:
-        return client.received
-    finally:
+    except BaseException:
         client.close()
+        raise
+    return client

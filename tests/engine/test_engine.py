@@ -6,10 +6,11 @@ prints a marker, and checks that call every generated function at world spawn), 
 and fteqcc, and starts the server on a hand-made one-room map under several names, listed and
 not. The server's console must then show exactly what the listing rules give. Those cases
 print in place of stuffcmd and sprint. The bundled example mod, in turn, runs on the engine's
-own builtins through the NetQuake glue: a loopback client (loopback_client.py) joins it and must
-receive the aliases and the listing, and a bot joins too (bot.qc); the console must show no
-builtin warning or error. Nothing leaves the machine: the server is private (sv_public 0) and
-bound to loopback addresses.
+own builtins through the NetQuake glue, with its own maps and with 800 of long names: a bot
+joins (bot.qc), then two loopback clients (loopback_client.py), one after the other; each must
+receive its aliases and its listing, and not the other's, and the console must show no builtin
+warning or error. Nothing leaves the machine: the server is private (sv_public 0), bound to
+loopback addresses at a free port, and stopped after a minute at most.
 Exits 77 (reported as skipped) only when the server is not installed.
 """
 
@@ -62,6 +63,13 @@ def one_room_bsp():
         header += struct.pack("<ii", header_size + len(body), len(lump))
         body += lump + b"\0" * (-len(lump) % 4)
     return header + body
+
+
+def free_port():
+    """A UDP port of 127.0.0.1 that is free now, so that two runs of the test do not meet."""
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
 
 
 def listed_names(list_path):
@@ -127,6 +135,33 @@ MAP_NOTES = re.compile(r"^(maps/\S+\.bsp: no miptex lump to load textures from|"
                        r"warning: empty submodel \*1 in maps/\S+\.bsp)$")
 # No game data: the server finds none of its startup scripts, which is fine.
 NO_SCRIPT = re.compile(r"^couldn't exec \S+\.(rc|cfg)$")
+# A machine without IPv6 on loopback: the server cannot listen on [::1] and says so, for the
+# port and the one after it. Only an address in brackets, an IPv6 one, may fail.
+NO_IPV6 = re.compile(r"^LHNET_OpenSocket_Connectionless: bind returned error: Cannot assign "
+                     r"requested address\nServer failed to open socket on address \[[0-9a-f:]+\]:"
+                     r"[0-9]+\n", re.M)
+
+
+def complaints(output, pattern):
+    """The lines of the server's console that match pattern, but for what is expected here:
+    missing startup scripts, the notes on the hand-made map, and no IPv6 on loopback."""
+    return [line for line in NO_IPV6.sub("", output).split("\n") if pattern.search(line)
+            and not NO_SCRIPT.match(line) and not MAP_NOTES.match(line)]
+
+
+class ReadsTheConsole(unittest.TestCase):
+    def test_complaints(self):
+        bind = ("LHNET_OpenSocket_Connectionless: bind returned error: Cannot assign requested "
+                "address")
+        for lines, kept in [
+                ([bind, "Server failed to open socket on address [0:0:0:0:0:0:0:1]:26000"], []),
+                ([bind, "Server failed to open socket on address 127.0.0.1:26000"], [0, 1]),
+                ([bind], [0]),
+                (["couldn't exec quake.rc", "couldn't load progs.dat"], [1]),
+                (["warning: empty submodel *1 in maps/start.bsp", "SZ_GetSpace: overflow"], [1])]:
+            with self.subTest(lines=lines):
+                self.assertEqual(complaints("\n".join(lines) + "\n", ENGINE_ERRORS),
+                                 [lines[i] for i in kept])
 
 
 class RunsInTheEngine(unittest.TestCase):
@@ -170,7 +205,7 @@ class RunsInTheEngine(unittest.TestCase):
             f.write(one_room_bsp())
         command = ["timeout", "20", SERVER, "-nohome", "-basedir", base,
                    "+set", "sv_public", "0", "+set", "net_address", "127.0.0.1",
-                   "+set", "net_address_ipv6", "::1",
+                   "+set", "net_address_ipv6", "::1", "+port", str(free_port()),
                    "+set", "sys_specialcharactertranslation", "0", "+map", start, "+quit"]
         result = subprocess.run(command, capture_output=True, stdin=subprocess.DEVNULL,
                                 timeout=60)
@@ -190,10 +225,9 @@ class RunsInTheEngine(unittest.TestCase):
                            if line.startswith("T|player|")]
                 self.assertEqual(len(players), 1, output)
                 self.assertEqual(traced, expected_lines(names, probes, start, players[0]))
-                untraced = [line for line in output.split("\n")
-                            if not line.startswith("T|") and not NO_SCRIPT.match(line)]
-                self.assertEqual([line for line in untraced if ENGINE_ERRORS.search(line)], [],
-                                 output)
+                untraced = "".join(line + "\n" for line in output.split("\n")
+                                   if not line.startswith("T|"))
+                self.assertEqual(complaints(untraced, ENGINE_ERRORS), [], output)
 
     def test_lists(self):
         for count in [0, 1, 17, 129, 1000]:
@@ -210,76 +244,111 @@ class RunsInTheEngine(unittest.TestCase):
         names = listed_names(os.path.join(ARGS.example, "maps", "maplist.txt"))
         self.check_case(names, [names[0], UNLISTED])
 
-    def serve_client_and_bot(self, base, start, commands, wanted):
-        """Starts the server on the one-room map named start, at a free port of 127.0.0.1. The
-        loopback client joins it, sends the commands, and reads its reliable messages until
-        every part of `wanted` is among them; then, at the server's console, a bot joins
-        (bot.qc) and the server quits. Returns what the client received and the console
-        output."""
+    def serve(self, base, start, play):
+        """Starts the server on the one-room map named start, at a free port of 127.0.0.1, with
+        a bot in it (bot.qc); calls play(port); then asks the bot's state and quits. Returns the
+        console output."""
         with open(os.path.join(base, "id1", "maps", start + ".bsp"), "wb") as f:
             f.write(one_room_bsp())
-        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
-            probe.bind(("127.0.0.1", 0))
-            port = probe.getsockname()[1]
-        command = [SERVER, "-nohome", "-basedir", base, "+set", "sv_public", "0",
+        port = free_port()
+        command = ["timeout", "60", SERVER, "-nohome", "-basedir", base, "+set", "sv_public", "0",
                    "+set", "net_address", "127.0.0.1", "+set", "net_address_ipv6", "::1",
                    "+port", str(port), "+set", "sys_specialcharactertranslation", "0",
-                   "+map", start]
+                   "+maxplayers", "3", "+set", "net_connectfloodblockingtimeout", "0",
+                   "+map", start, "+sv_cmd", "join"]
         server = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.STDOUT)
         try:
-            received = loopback_client.join(port, lambda got: all(w in got for w in wanted),
-                                           commands)
-            output, _ = server.communicate(b"sv_cmd join\nquit\n", timeout=20)
+            play(port)
+            output, _ = server.communicate(b"sv_cmd pending\nquit\n", timeout=20)
         finally:
             if server.poll() is None:
-                server.kill()
+                server.terminate()  # timeout passes it on to the server
                 server.communicate()
         output = output.decode("latin-1")
         self.assertEqual(server.returncode, 0, output)
         self.assertIn("Server listening on address 127.0.0.1:%d\n" % port, output)
-        return received, output
+        return output
 
     def test_example_mod_on_real_builtins(self):
         """The example as a modder has it (its stock-style defs.qc, the NetQuake glue, no stub
-        for stuffcmd or sprint), joined by two real clients of the server: the loopback client,
-        which must receive the aliases and the listing from the mod's ClientConnect, and whose
-        command for a map (what its alias sends) the mod must take as a vote; and a bot (no
-        network connection), for which the engine's builtins must not complain either."""
-        mod = os.path.join(self.root, "example")
-        shutil.copytree(ARGS.example, mod)
+        for stuffcmd or sprint), joined by three real clients of the server. A bot (no network
+        connection), for which the engine's builtins must not complain. Then two loopback
+        clients in turn: each must receive its aliases and its listing once, although the first
+        stays while the second joins; the second sends the command of a map's alias, which the
+        mod must take as a vote that both see. With the example's maps, and with 800 long names,
+        more than a client's message buffer takes at once."""
+        long_names = ["x" * 55 + "%03d" % i for i in range(800)]
+        for maps in [None, long_names]:
+            mod = os.path.join(self.root, "example")
+            shutil.copytree(ARGS.example, mod)
+            if maps:
+                shutil.rmtree(os.path.join(mod, "maps"))
+                os.mkdir(os.path.join(mod, "maps"))
+                for name in maps:
+                    with open(os.path.join(mod, "maps", "map_%s.qc" % name), "w") as f:
+                        f.write("void() map_%s =\n{\n\tadd_waypoint('0 0 0', 0);\n};\n" % name)
+                with open(os.path.join(mod, "maps", "maplist.txt"), "w") as f:
+                    f.write("".join("map_%s.qc\n" % name for name in maps))
+            with self.subTest(maps=len(maps) if maps else "example"):
+                # The long list takes seconds to send: one start will do.
+                self.check_example(mod, 1 if maps else 2)
+            shutil.rmtree(self.root)
+            os.makedirs(self.root)
+
+    def check_example(self, mod, starts):
         shutil.copy(os.path.join(HERE, "bot.qc"), mod)
         with open(os.path.join(mod, "progs.src"), "a") as f:
             f.write("bot.qc\n")
         base = self.compile_mod(mod)
         names = listed_names(os.path.join(mod, "maps", "maplist.txt"))
         ordered = sorted(names, key=lambda n: n.encode())
-        # What the server sends on joining: a stufftext (9) per alias, then a print (8) per
-        # listing line.
-        joined = b"".join(b'\x09alias %s "cmd %s"\n\0' % (n.encode(), n.encode()) for n in ordered)
-        joined += b"".join(b"\x08" + line.encode("latin-1") + b"\n\0"
+        # What the server sends a player who joins: a stufftext (9) per alias, then a print (8)
+        # per listing line.
+        aliases = b"".join(b'\x09alias %s "cmd %s"\n\0' % (n.encode(), n.encode())
+                           for n in ordered)
+        listing = b"".join(b"\x08" + line.encode("latin-1") + b"\n\0"
                            for line in [HEADING + ":"] + expected_rows(ordered))
+        joined = aliases + listing
         # What the alias of the last map sends: a command of the map's name alone.
         vote = ordered[-1].encode()
         voted = b"\x08a vote for \0\x08" + vote + b"\0\x08\n\0"
-        for start in [names[0], UNLISTED]:
+        for start in [names[0], UNLISTED][:starts]:
             with self.subTest(start=start):
                 points = 0
                 if start in names:
                     with open(os.path.join(mod, "maps", "map_%s.qc" % start)) as f:
                         points = f.read().count("add_waypoint(")
-                received, output = self.serve_client_and_bot(base, start, [vote],
-                                                             [joined, voted])
-                self.assertIn(joined, received, output)
-                self.assertIn(voted, received[received.index(joined):], output)
+                got = []
+
+                def play(port):
+                    first = loopback_client.join(port)
+                    try:
+                        first.run_until(lambda got: joined in got)
+                        second = loopback_client.join(port)
+                        try:
+                            second.run_until(lambda got: joined in got)
+                            second.send_command(vote)
+                            got.append(second.run_until(lambda got: voted in got))
+                        finally:
+                            second.close()
+                        # The vote reaches the first client after anything sent to it before.
+                        got.insert(0, first.run_until(lambda got: voted in got))
+                    finally:
+                        first.close()
+
+                output = self.serve(base, start, play)
+                for received in got:
+                    self.assertEqual((received.count(aliases), received.count(listing)), (1, 1),
+                                     output)
+                    self.assertIn(joined, received, output)
+                    self.assertIn(voted, received[received.index(joined):], output)
                 lines = output.split("\n")
-                # The loopback client holds the first client slot, entity 1; the bot the next.
                 self.assertEqual([line for line in lines if line.startswith("T|")],
-                                 ["T|bot|entity 2", "T|waypoints|%d" % points], output)
-                said = [line for line in lines
-                        if not NO_SCRIPT.match(line) and not MAP_NOTES.match(line)]
-                self.assertEqual([line for line in said if BUILTIN_WARNINGS.search(line)
-                                  or ENGINE_ERRORS.search(line)], [], output)
+                                 ["T|bot|entity 1", "T|waypoints|%d" % points,
+                                  "T|bot|pending|0"], output)
+                self.assertEqual(complaints(output, BUILTIN_WARNINGS), [], output)
+                self.assertEqual(complaints(output, ENGINE_ERRORS), [], output)
 
 
 if __name__ == "__main__":

@@ -3,11 +3,12 @@
 
 Unpacks the Linux tarball and the Windows zip, runs each binary (the exe under Wine) on the
 bundled example, and compares what it writes with the committed example output (CR LF read as
-LF for Windows). Every package carries the glue, and the tarball and the Debian package the
-example mod, as they are in the checkout. Checks what each package holds, the version, and that mapemit.exe imports only
-system DLLs, so that it runs without any MinGW runtime beside it. Installs the Debian package
-with dpkg (as root), runs it from /usr/bin, finds its man page with man, checks its control
-fields and lintian, and removes it again. Checks SHA256SUMS against the packages.
+LF for Windows). Every package carries the glue and the example mod (the files of it that git
+tracks), as they are in the checkout. Checks what each package holds, the version, and that
+mapemit.exe imports only system DLLs, so that it runs without any MinGW runtime beside it.
+Installs the Debian package with dpkg (as root), runs it from /usr/bin, finds its man page with
+man, checks its control fields and lintian, and removes it again. Checks SHA256SUMS against the
+packages.
   python3 tests/package/test_packages.py --dist dist --example example --version 1.0.0
 """
 
@@ -54,14 +55,13 @@ def read(path):
 
 def shipped(glue_dir, example_dir):
     """What a package must carry besides the program and its documents: path -> contents, for
-    the glue in glue_dir and the example mod (as it is in the checkout) in example_dir, or for
-    the glue alone when example_dir is None."""
+    the glue in glue_dir and the example mod in example_dir. The example's files are those that
+    git tracks, as they are in the checkout; what compiling it leaves beside them is not."""
     files = {glue_dir + "/" + name: read(os.path.join(SOURCE, "glue", name)) for name in GLUE}
-    if example_dir is not None:
-        for folder, _, names in os.walk(ARGS.example):
-            for name in names:
-                path = os.path.join(folder, name)
-                files[example_dir + "/" + os.path.relpath(path, ARGS.example)] = read(path)
+    tracked = subprocess.run(["git", "-C", ARGS.example, "ls-files", "-z", "."],
+                             capture_output=True, check=True).stdout.decode().split("\0")
+    for name in filter(None, tracked):
+        files[example_dir + "/" + name] = read(os.path.join(ARGS.example, name))
     return files
 
 
@@ -126,7 +126,7 @@ class Packages(unittest.TestCase):
     def test_windows_zip(self):
         archive = self.package("mapemit-%s-win64.zip" % ARGS.version)
         top = os.path.basename(archive)[:-len(".zip")]
-        data = shipped(top + "/glue", None)
+        data = shipped(top + "/glue", top + "/example")
         with zipfile.ZipFile(archive) as z:
             entries = z.infolist()
             files = sorted(n for n in z.namelist() if not n.endswith("/"))
@@ -187,7 +187,7 @@ class Packages(unittest.TestCase):
         terms = read(LICENSE).decode().split("\n\n", 2)[2].strip()
         self.assertIn("License: Expat\n " + terms.replace("\n\n", "\n.\n").replace("\n", "\n "),
                       copyright_text)
-        # Errors and warnings both fail: README names no warning that stays.
+        # Errors and warnings both fail: doc/releasing.md names no warning that stays.
         lint = subprocess.run(["lintian", "--fail-on", "error,warning", deb],
                               capture_output=True, text=True, timeout=600)
         self.assertEqual(lint.returncode, 0, lint.stdout + lint.stderr)

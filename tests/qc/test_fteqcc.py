@@ -99,6 +99,24 @@ class Compiles(unittest.TestCase):
                                  ["defs.qc", base + ".qc", "mod.qc"])
                     self.assert_compiles(tree)
 
+    def test_glue_stops_at_a_macro_of_the_mod(self):
+        # The glue would undefine the mod's own macro: it must say so rather than lose it.
+        for base in ["netquake", "quakeworld"]:
+            for macro in ["stuffcmd", "sprint_qz"]:
+                with self.subTest(base=base, macro=macro):
+                    tree = os.path.join(self.root, "%s_%s" % (base, macro))
+                    fixture = os.path.join(HERE, base)
+                    self.lay_out(tree, 1,
+                                 [os.path.join(fixture, "defs.qc"),
+                                  os.path.join(ARGS.glue, base + ".qc"),
+                                  os.path.join(fixture, "mod.qc")],
+                                 ["defs.qc", "macro.qc", base + ".qc", "mod.qc"])
+                    with open(os.path.join(tree, "macro.qc"), "w") as f:
+                        f.write("#define %s mod_%s\n" % (macro, macro))
+                    status, output = fteqcc(tree)
+                    self.assertFalse(os.path.isfile(os.path.join(tree, "progs.dat")), output)
+                    self.assertIn("mapemit glue: %s is already a macro" % macro, output)
+
     def test_bundled_example_compiles(self):
         example = os.path.join(self.root, "example")
         shutil.copytree(ARGS.example, example)
