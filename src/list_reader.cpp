@@ -32,11 +32,18 @@ bool map_list_reader::feed(const char *data, std::size_t size) {
         // at once: most lines are.
         if (used_ == 0 && !after_return_ && !held_return_) {
             std::string_view name;
-            const std::size_t length = plain_line(data + i, size - i, name);
+            bool plain = false;
+            const std::size_t length = plain_line(data + i, size - i, name, plain);
             if (length != 0) {
                 const std::string_view line(data + i, length);
-                if (!mid_line_ && !has_waypoint_form(line))
+                // A plain name with "map_" before it and ".qc" after it is the waypoint form
+                // without a closer look.
+                const bool waypoint_form = plain && line.substr(0, LIST_PREFIX_SIZE) == "map_" &&
+                                           line.substr(LIST_PREFIX_SIZE + name.size()) == ".qc\n";
+                if (!mid_line_ && !waypoint_form && !has_waypoint_form(line))
                     table_.note_odd_line(line_, line);
+                if (!plain)
+                    table_.note_name_to_check();
                 if (!table_.add(name, mid_line_))
                     return false;
                 mid_line_ = false;
@@ -67,8 +74,8 @@ bool map_list_reader::feed(const char *data, std::size_t size) {
     return true;
 }
 
-std::size_t map_list_reader::plain_line(const char *data, std::size_t size,
-                                        std::string_view &name) {
+std::size_t map_list_reader::plain_line(const char *data, std::size_t size, std::string_view &name,
+                                        bool &plain) {
     const void *found = std::memchr(data, '\n', std::min(size, LIST_READ_SIZE));
     if (found == nullptr)
         return 0;
@@ -80,12 +87,14 @@ std::size_t map_list_reader::plain_line(const char *data, std::size_t size,
     // The line feed ends the name at the latest. No byte of the name is a CR or a Ctrl-Z, as
     // both end names: only the bytes around it are looked at for them.
     std::size_t end = LIST_PREFIX_SIZE;
-    while (!ends_name(data[end]))
-        ++end;
+    bool plain_bytes = true;
+    for (; !ends_name(data[end]); ++end)
+        plain_bytes &= is_plain_name_byte(data[end]);
     if (holds_return_or_ctrl_z(data, data + LIST_PREFIX_SIZE) ||
         holds_return_or_ctrl_z(data + end, data + length - 1))
         return 0;
     name = std::string_view(data + LIST_PREFIX_SIZE, end - LIST_PREFIX_SIZE);
+    plain = plain_bytes && is_plain_name_size(name.size());
     return length;
 }
 
@@ -110,12 +119,16 @@ bool map_list_reader::take(char byte) {
 
 bool map_list_reader::add_piece(bool ends_line) {
     std::size_t length = 0;
+    bool plain_bytes = true;
     if (used_ > LIST_PREFIX_SIZE) {
-        while (LIST_PREFIX_SIZE + length < used_ && !ends_name(piece_[LIST_PREFIX_SIZE + length]))
-            ++length;
+        for (; LIST_PREFIX_SIZE + length < used_ && !ends_name(piece_[LIST_PREFIX_SIZE + length]);
+             ++length)
+            plain_bytes &= is_plain_name_byte(piece_[LIST_PREFIX_SIZE + length]);
     }
     if (!mid_line_ && !has_waypoint_form(std::string_view(piece_, used_)))
         table_.note_odd_line(line_, std::string_view(piece_, used_));
+    if (!(plain_bytes && is_plain_name_size(length)))
+        table_.note_name_to_check();
     const bool added = table_.add(std::string_view(piece_ + LIST_PREFIX_SIZE, length), mid_line_);
     mid_line_ = !ends_line;
     used_ = 0;

@@ -36,10 +36,11 @@ class map_list_reader {
     bool finish();
 
   private:
-    // The length of the line at the start of `data`, its line feed included, with its `name`,
-    // when it fits in one read, is longer than the prefix and has no carriage return or Ctrl-Z;
-    // else 0.
-    static std::size_t plain_line(const char *data, std::size_t size, std::string_view &name);
+    // The length of the line at the start of `data`, its line feed included, with its `name`
+    // and whether that is `plain` (see list_warnings.h), when it fits in one read, is longer
+    // than the prefix and has no carriage return or Ctrl-Z; else 0.
+    static std::size_t plain_line(const char *data, std::size_t size, std::string_view &name,
+                                  bool &plain);
     bool take(char byte);
     bool add_piece(bool ends_line);
 

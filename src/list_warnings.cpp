@@ -325,30 +325,41 @@ std::size_t warn_about_list(const map_table &table, const std::string &list_path
         if (const form_kind kind = odd_form(table, i).kind;
             kind != NO_NAME && kind != WAYPOINT_FORM)
             found.push_back({table.odd_line(i), LINE_FORM, 0});
+    // Where the reader found every name plain, no name is looked at byte by byte.
+    const bool check_names = table.has_names_to_check();
     std::size_t run_start = 0; // first position of the current run of equal names
+    std::string_view previous;
     for (std::size_t i = 0; i < table.count(); ++i) {
         const std::string_view name = table.name(i);
-        const std::uint32_t line = table.line(i);
         const auto position = static_cast<std::uint32_t>(i);
-        const bool usable =
-            !name.empty() && is_identifier_text(name) && name.size() <= MAX_IDENTIFIER_NAME_SIZE;
-        if (name.empty())
-            found.push_back({line, EMPTY_NAME, position});
-        else if (!is_identifier_text(name))
-            found.push_back({line, BAD_CHARACTER, position});
-        else if (name.size() > MAX_IDENTIFIER_NAME_SIZE)
-            found.push_back({line, TOO_LONG, position});
+        // The line is looked up only for a warning: a clean list needs none.
+        const auto warn = [&](warning_kind kind, std::size_t earlier = 0) {
+            found.push_back({table.line(i), kind, position, static_cast<std::uint32_t>(earlier)});
+        };
+        bool usable = true;
+        if (check_names) {
+            usable = false;
+            if (name.empty())
+                warn(EMPTY_NAME);
+            else if (!is_identifier_text(name))
+                warn(BAD_CHARACTER);
+            else if (name.size() > MAX_IDENTIFIER_NAME_SIZE)
+                warn(TOO_LONG);
+            else
+                usable = true;
+        }
         // Equal names sit together, the earliest line first.
-        if (i == 0 || table.name(i - 1) != name)
+        if (i == 0 || previous != name)
             run_start = i;
         else if (!name.empty())
-            found.push_back(
-                {line, DUPLICATE_NAME, position, static_cast<std::uint32_t>(run_start)});
+            warn(DUPLICATE_NAME, run_start);
+        previous = name;
         if (usable && run_start == i && listed &&
             !std::binary_search(waypoints.begin(), waypoints.end(), file_key(name)))
-            found.push_back({line, MISSING_FILE, position});
+            warn(MISSING_FILE);
     }
-    find_letter_case(table, found);
+    if (check_names) // plain names have no upper-case letters
+        find_letter_case(table, found);
     std::stable_sort(found.begin(), found.end(), [](const warning &a, const warning &b) {
         return a.line != b.line ? a.line < b.line : a.kind < b.kind;
     });

@@ -13,6 +13,17 @@
 // Longest map name whose loader, "map_" and the name, fteqcc takes as an identifier (62).
 constexpr std::size_t MAX_IDENTIFIER_NAME_SIZE = 58;
 
+// A plain name is one that none of the per-name checks below can warn about but the duplicates
+// and the waypoint files: not empty, at most MAX_IDENTIFIER_NAME_SIZE bytes, each a lower-case
+// ASCII letter, a digit or "_". The reader tells the table of every name that is not, as it
+// finds each name's end, so that a list of plain names is not looked at byte by byte again.
+inline bool is_plain_name_byte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+inline bool is_plain_name_size(std::size_t size) {
+    return size != 0 && size <= MAX_IDENTIFIER_NAME_SIZE;
+}
+
 // True when `line`, the first read of a list line (up to its carriage return or line feed), has
 // the form map_<name>.qc or map_<name>, the name of ASCII bytes that do not end it, and maybe
 // blanks after. "map_" and ".qc" are matched as the platform's file names are. The reader notes

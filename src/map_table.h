@@ -64,6 +64,10 @@ class map_table {
         odd_text_.append(text);
         odd_starts_.push_back(odd_text_.size());
     }
+    // Notes that a name was added that is not plain (see list_warnings.h), so the warnings
+    // look closer at every name.
+    void note_name_to_check() { names_to_check_ = true; }
+    bool has_names_to_check() const { return names_to_check_; }
     // Notes a Ctrl-Z byte; the first one is kept.
     void note_ctrl_z(std::uint32_t line) {
         if (ctrl_z_line_ == 0)
@@ -86,6 +90,7 @@ class map_table {
     std::vector<std::uint32_t> continued_;
     std::vector<std::uint32_t> stray_returns_;
     std::uint32_t ctrl_z_line_ = 0;
+    bool names_to_check_ = false;
     // Odd lines' reads back to back, as the names are: one allocation per line would cost more
     // than the names where every line is odd.
     std::vector<std::uint32_t> odd_lines_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,15 @@ namespace {
 
 const std::vector<std::string> NO_DIRECTORY = {"<none>"};
 
-// The warnings for `list`; with `files`, also those about the waypoint directory that holds
-// them (NO_DIRECTORY: there is none).
-std::string warnings_for(const std::string &list, const std::vector<std::string> *files = nullptr) {
+// The warnings for `list` fed in blocks of `block` bytes; with `files`, also those about the
+// waypoint directory that holds them (NO_DIRECTORY: there is none).
+std::string warnings_in_blocks(const std::string &list, const std::vector<std::string> *files,
+                               std::size_t block) {
     map_table table;
     map_list_reader reader(table);
-    EXPECT_TRUE(reader.feed(list.data(), list.size()) && reader.finish());
+    for (std::size_t at = 0; at < list.size(); at += block)
+        EXPECT_TRUE(reader.feed(list.data() + at, std::min(block, list.size() - at)));
+    EXPECT_TRUE(reader.finish());
     sort_map_table(table);
     waypoint_files directory;
     directory.directory = "../maps";
@@ -30,6 +34,14 @@ std::string warnings_for(const std::string &list, const std::vector<std::string>
     warn_about_list(table, "maps/list.txt", files != nullptr ? &directory : nullptr, out);
     EXPECT_TRUE(out.flush());
     return sink.text;
+}
+
+// The warnings for `list` fed whole, checked against those for it fed a byte at a time: the
+// reader checks whole lines at once, and single bytes one by one, and both must warn alike.
+std::string warnings_for(const std::string &list, const std::vector<std::string> *files = nullptr) {
+    const std::string whole = warnings_in_blocks(list, files, list.size() + 1);
+    EXPECT_EQ(whole, warnings_in_blocks(list, files, 1)) << "fed a byte at a time: " << list;
+    return whole;
 }
 
 struct warning_case {

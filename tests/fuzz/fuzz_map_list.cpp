@@ -48,7 +48,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < table.count(); ++i)
         check(whole.name(i) == table.name(i), "same names however the list is fed");
 
+    // A byte at a time, no line is read whole: lines are checked by the byte loop alone, and
+    // must warn as when they are read whole.
+    map_table bytewise;
+    map_list_reader bytewise_reader(bytewise);
+    for (std::size_t i = 0; i < size; ++i)
+        check(bytewise_reader.feed(bytes + i, 1), "reader accepts a byte at a time");
+    check(bytewise_reader.finish(), "reader accepts the end of the list");
+    sort_map_table(bytewise);
+    string_sink bytewise_warnings;
+    text_out bytewise_out(bytewise_warnings);
+    warn_about_list(bytewise, "maplist.txt", nullptr, bytewise_out);
+    check(bytewise_out.flush(), "in-memory output never fails");
+
     sort_map_table(table);
+    {
+        string_sink warnings;
+        text_out warnings_out(warnings);
+        warn_about_list(table, "maplist.txt", nullptr, warnings_out);
+        check(warnings_out.flush() && warnings.text == bytewise_warnings.text,
+              "the same warnings with lines read whole and a byte at a time");
+    }
     for (std::size_t i = 0; i < table.count(); ++i) {
         const std::string_view name = table.name(i);
         check(name.size() <= MAX_NAME_SIZE, "name at most 251 bytes");
