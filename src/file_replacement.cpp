@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 const int NAME_ATTEMPTS = 100;
 
+// Bytes written between starts of write-back.
+const std::size_t WRITE_BACK_STEP = std::size_t{32} << 20;
+
 std::string failure(const std::string &target, int error_number) {
     return target + ": " + std::strerror(error_number);
 }
@@ -189,6 +192,14 @@ class replacing_sink final : public byte_sink {
         }
         if (size > 0 && error_ == 0)
             error_ = disk_.write(out_, data, size);
+        // The text goes to the disk while more is made. Left until the commit, it is written
+        // then (ext4 writes a file out when it is renamed over another), and freeing the old
+        // files' blocks waits behind it: at 1M names that wait made up a fifth of the run.
+        written_ += size;
+        if (written_ >= WRITE_BACK_STEP && error_ == 0) {
+            disk_.start_write_back(out_);
+            written_ = 0;
+        }
         return error_ == 0;
     }
     // After the last byte: writes out what is still only compared, unless the old file holds
@@ -201,6 +212,8 @@ class replacing_sink final : public byte_sink {
         if (error_ == 0 && comparing() && got_ != 0)
             start_writing();
         unchanged = error_ == 0 && comparing();
+        if (error_ == 0 && out_ != NO_FILE)
+            disk_.start_write_back(out_);
         return error_;
     }
     // Starts writing, with no comparison first.
@@ -227,6 +240,7 @@ class replacing_sink final : public byte_sink {
     std::vector<char> block_ = std::vector<char>(256 * 1024);
     std::size_t at_ = 0, got_ = 0;
     std::uint64_t matched_ = 0;
+    std::size_t written_ = 0; // since write-back was last started
     int error_ = 0;
 };
 

@@ -110,6 +110,9 @@ class disk {
     virtual int cut(os_file file);
     // Flushes the file's data to the disk.
     virtual int sync(os_file file);
+    // Starts writing the file's data to the disk, without waiting for it (Linux; elsewhere it
+    // does nothing). Only a hint: nothing depends on it.
+    virtual void start_write_back(os_file file);
     // Makes `to`, which must not exist, a second name of the file `from` (a hard link).
     virtual int link(const std::string &from, const std::string &to);
     // Renames `from` to `to`, replacing any file `to` in one step. On Windows no handle to

@@ -385,6 +385,14 @@ int disk::sync(os_file file) {
     return fsync(fd_of(file)) == 0 ? 0 : errno;
 }
 
+void disk::start_write_back(os_file file) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    sync_file_range(fd_of(file), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)file;
+#endif
+}
+
 int disk::link(const std::string &from, const std::string &to) {
     return ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }

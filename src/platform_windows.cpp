@@ -342,6 +342,8 @@ int disk::sync(os_file file) {
     return _commit(fd_of(file)) == 0 ? 0 : errno;
 }
 
+void disk::start_write_back(os_file) {}
+
 int disk::link(const std::string &from, const std::string &to) {
     // A file that another program holds open without sharing its deletion can be neither
     // renamed over nor have a name removed: then no second name is made, as it could not be
