@@ -164,7 +164,9 @@ int copy_file_into(disk &files, os_file from, os_file to) {
 // later writes are refused.
 class replacing_sink final : public byte_sink {
   public:
-    replacing_sink(disk &files, os_file old, std::function<int(os_file &)> open)
+    // `open` creates the file, and says whether it becomes the target (is renamed into place)
+    // rather than being copied from and removed.
+    replacing_sink(disk &files, os_file old, std::function<int(os_file &, bool &)> open)
         : disk_(files), old_(old), open_(std::move(open)) {}
     ~replacing_sink() override {
         if (out_ != NO_FILE)
@@ -196,7 +198,7 @@ class replacing_sink final : public byte_sink {
         // then (ext4 writes a file out when it is renamed over another), and freeing the old
         // files' blocks waits behind it: at 1M names that wait made up a fifth of the run.
         written_ += size;
-        if (written_ >= WRITE_BACK_STEP && error_ == 0) {
+        if (written_ >= WRITE_BACK_STEP && error_ == 0 && renamed_) {
             disk_.start_write_back(out_);
             written_ = 0;
         }
@@ -212,7 +214,7 @@ class replacing_sink final : public byte_sink {
         if (error_ == 0 && comparing() && got_ != 0)
             start_writing();
         unchanged = error_ == 0 && comparing();
-        if (error_ == 0 && out_ != NO_FILE)
+        if (error_ == 0 && out_ != NO_FILE && renamed_)
             disk_.start_write_back(out_);
         return error_;
     }
@@ -220,7 +222,7 @@ class replacing_sink final : public byte_sink {
     void start_writing() {
         const bool compared = comparing();
         block_.clear();
-        error_ = open_(out_);
+        error_ = open_(out_, renamed_);
         if (error_ == 0 && compared && matched_ > 0) {
             error_ = disk_.rewind(old_);
             if (error_ == 0)
@@ -235,11 +237,12 @@ class replacing_sink final : public byte_sink {
 
     disk &disk_;
     os_file old_;
-    std::function<int(os_file &)> open_;
+    std::function<int(os_file &, bool &)> open_;
     os_file out_ = NO_FILE;
     std::vector<char> block_ = std::vector<char>(256 * 1024);
     std::size_t at_ = 0, got_ = 0;
     std::uint64_t matched_ = 0;
+    bool renamed_ = false;    // the file becomes the target: worth writing to the disk early
     std::size_t written_ = 0; // since write-back was last started
     int error_ = 0;
 };
@@ -346,7 +349,7 @@ int file_replacement::create_beside(pending_file &file, const char *ending, bool
 
 int file_replacement::write_text(pending_file &file, const emit_text &emit, bool &unchanged,
                                  std::string &refused) {
-    const auto open = [&](os_file &stream) {
+    const auto open = [&](os_file &stream, bool &renamed) {
         int error = create_beside(file, ".tmp", false, !file.in_place, file.temporary, stream);
         // Where the user may not add files to the directory, the old file itself is written,
         // and its new text waits in the temporary directory.
@@ -357,6 +360,9 @@ int file_replacement::write_text(pending_file &file, const emit_text &emit, bool
                         ? create_beside(file, ".tmp", true, false, file.temporary, stream)
                         : EPERM;
         }
+        // An in-place file's text is copied at commit and then removed: it need not reach
+        // the disk.
+        renamed = !file.in_place;
         return error;
     };
     const bool compare = keep_unchanged_ && file.old.regular && file.old.readable;
