@@ -113,11 +113,20 @@ std::string printable(std::string path) {
     return path;
 }
 
-// A path as a shell reads it, in single quotes.
+// A path as a shell reads it, in single quotes; a control byte is made by printf, so that the
+// line shows none and still names the file.
 std::string quoted(const std::string &path) {
     std::string result = "'";
-    for (const char c : printable(path))
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (const char c : path) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char made[32];
+            std::snprintf(made, sizeof made, "'\"$(printf '\\%03o')\"'", byte);
+            result += made;
+        } else {
+            result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+    }
     return result + "'";
 }
 
@@ -285,6 +294,8 @@ void file_replacement::warn_about_leftovers(const pending_file &file) {
              !error && entry != end; entry.increment(error)) {
             const std::string name = entry->path().filename().u8string();
             const std::string path = joined(directory, name);
+            // Each path is shown in full before it is quoted.
+            const std::string shown_path = show_(path), shown_file = show_(file.destination);
             file_facts found;
             // A backup made for this very file, by this user (or, beside it, its owner): one
             // that another user planted, or that belongs to another file, is not offered.
@@ -292,17 +303,17 @@ void file_replacement::warn_about_leftovers(const pending_file &file) {
                 disk_.look_at(path, found) == 0 && found.regular &&
                 (found.own || (beside && found.owner == file.old.owner)))
                 warnings_.push_back(
-                    printable(path) + ": warning: a backup of " + printable(file.destination) +
+                    printable(shown_path) + ": warning: a backup of " + printable(shown_file) +
                     ", left by a run that was stopped while writing it; if " +
-                    printable(file.destination) + " is not whole, restore it with: cat " +
-                    quoted(path) + " > " + quoted(file.destination) + "; mapemit never removes it");
+                    printable(shown_file) + " is not whole, restore it with: cat " +
+                    quoted(shown_path) + " > " + quoted(shown_file) + "; mapemit never removes it");
             // A second name that a run stopped between its link and its rename left: while it
             // is there, the file counts as hard-linked and is written in place.
             if (beside && made_by_sibling_name(name, prefix, ASIDE_ENDING) &&
                 disk_.look_at(path, found) == 0 && found.device == file.old.device &&
                 found.inode == file.old.inode)
-                warnings_.push_back(printable(path) + ": warning: a second name of " +
-                                    printable(file.destination) +
+                warnings_.push_back(printable(shown_path) + ": warning: a second name of " +
+                                    printable(shown_file) +
                                     ", left by a run that was stopped while replacing it; "
                                     "remove it, or the file is written in place from now on");
         }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform.h"
@@ -53,8 +54,13 @@ bool one_file(const std::string &destination, const file_facts &facts,
 // temporary file is left.
 class file_replacement {
   public:
-    explicit file_replacement(disk &files = system_disk(), bool keep_unchanged = false)
-        : disk_(files), keep_unchanged_(keep_unchanged) {}
+    // `show` gives a path as messages name it; warnings() show every path through it.
+    explicit file_replacement(disk &files = system_disk(), bool keep_unchanged = false,
+                              std::function<std::string(const std::string &)> show = {})
+        : disk_(files), keep_unchanged_(keep_unchanged), show_(std::move(show)) {
+        if (!show_)
+            show_ = [](const std::string &path) { return path; };
+    }
     file_replacement(const file_replacement &) = delete;
     file_replacement &operator=(const file_replacement &) = delete;
     ~file_replacement();
@@ -103,6 +109,7 @@ class file_replacement {
 
     disk &disk_;
     bool keep_unchanged_;
+    std::function<std::string(const std::string &)> show_;
     std::vector<pending_file> pending_;
     std::vector<std::string> warnings_;
 };

@@ -191,7 +191,7 @@ int run(const std::string &list_path, const command_line &command, std::size_t w
     warnings += lock.warnings();
     if (command.strict && warnings != 0)
         return fail_strictly("nothing was written");
-    file_replacement files(system_disk(), command.keep_unchanged);
+    file_replacement files(system_disk(), command.keep_unchanged, shown);
     for (const output_file &file : OUTPUT_FILES) {
         // The progress listing comes once the header is written, before the loader source.
         if (file.emit == emit_loader &&
@@ -201,7 +201,7 @@ int run(const std::string &list_path, const command_line &command, std::size_t w
             file.path, [&](text_out &out) { file.emit(table, out); }, error);
         // Backups that an earlier run left behind, which are the user's to restore or remove.
         for (const std::string &warning : files.warnings())
-            std::fprintf(stderr, "%s\n", shown_in(warning, list_name(list_path)).c_str());
+            std::fprintf(stderr, "%s\n", warning.c_str());
         warnings += files.warnings().size();
         files.clear_warnings();
         if (!written)
@@ -288,6 +288,7 @@ int perform(const command_line &command) {
         return fail(std::string("standard output: ") + std::strerror(errno != 0 ? errno : EIO));
     }
     std::string error;
+    settle_temporary_directory();
     for (const std::string &directory : command.directories)
         if (!change_directory(directory, error)) {
             fail(error);

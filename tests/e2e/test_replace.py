@@ -721,26 +721,35 @@ class Replacement(unittest.TestCase):
         os.mkdir(odd_tmp)
         backup = "backup of ../maps.h, left by a run that was stopped while writing it"
         second = "a second name of ../maps.h, left by a run that was stopped while replacing it"
-        cases = [  # (what, directory, name, owner, TMPDIR, what is told)
+        # A directory given with -C is part of every path shown, quotes and all.
+        odd_maps = "q$(touch PWNED)'"
+        os.mkdir(os.path.join(self.work, odd_maps))
+        shutil.copy(os.path.join(self.maps, "five_names.txt"), os.path.join(self.work, odd_maps))
+        cases = [  # (what, directory, name, owner, TMPDIR, what is told, -C directory)
             ("a backup beside the file", self.work, ".maps.h.%s0123456789ab.backup" % tag,
-             None, self.tmp, backup),
+             None, self.tmp, backup, None),
             ("a backup in TMPDIR, named oddly", odd_tmp, ".maps.h.%s0123456789ab.backup" % tag,
-             None, odd_tmp, backup),
+             None, odd_tmp, backup, None),
+            ("a backup beside the file, run with -C", self.work,
+             ".maps.h.%s0123456789ab.backup" % tag, None, self.tmp, backup, odd_maps),
+            ("a backup in a relative TMPDIR, run with -C", self.tmp,
+             ".maps.h.%s0123456789ab.backup" % tag, None, os.path.relpath(self.tmp, self.work),
+             backup, odd_maps),
             ("a backup of another file", self.tmp, ".maps.h.1-2-0123456789ab.backup", None,
-             self.tmp, None),
+             self.tmp, None, None),
             ("not a name a run makes", self.tmp, ".maps.h.%s;rm -rf ~;#x.backup" % tag, None,
-             self.tmp, None),
+             self.tmp, None, None),
             ("a second name beside the file", self.work, ".maps.h.0123456789ab.old", "link",
-             self.tmp, second),
+             self.tmp, second, None),
         ]
         if ROOT:
             cases += [
                 ("another user's backup in TMPDIR", self.tmp,
-                 ".maps.h.%s0123456789ab.backup" % tag, NOBODY, self.tmp, None),
+                 ".maps.h.%s0123456789ab.backup" % tag, NOBODY, self.tmp, None, None),
                 ("another user's file named as backups were", self.tmp,
-                 ".maps.h.;rm -rf ~;#x.backup", NOBODY, self.tmp, None),
+                 ".maps.h.;rm -rf ~;#x.backup", NOBODY, self.tmp, None, None),
             ]
-        for what, directory, name, owner, tmp, told in cases:
+        for what, directory, name, owner, tmp, told, via in cases:
             with self.subTest(what):
                 path = os.path.join(directory, name)
                 if owner == "link":
@@ -749,23 +758,44 @@ class Replacement(unittest.TestCase):
                     write(path, OLD["maps.h"])
                     if owner is not None:
                         os.chown(path, owner, -1)
-                result = self.run_tool(env=dict(os.environ, TMPDIR=tmp))
-                os.remove(path)
-                self.assertEqual(result.returncode, 0, result.stderr)
-                warnings = [line for line in result.stderr.decode().splitlines()
-                            if ".maps.h." in line]
-                shown = (os.path.relpath(path, self.maps) if directory == self.work
-                         else path).replace("\x1b", "?")
-                if told is None:
-                    self.assertEqual(warnings, [])
-                elif told == backup:
-                    self.assertEqual(warnings, [
-                        "%s: warning: a %s; if ../maps.h is not whole, restore it with: cat "
-                        "'%s' > '../maps.h'; mapemit never removes it"
-                        % (shown, told, shown.replace("'", "'\\''"))])
-                else:
-                    self.assertEqual(warnings, ["%s: warning: %s; remove it, or the file is "
-                                                "written in place from now on" % (shown, told)])
+                cwd = self.work if via else self.maps
+                result = self.run_tool(["-C", via, "five_names.txt"] if via else "five_names.txt",
+                                       cwd=cwd, env=dict(os.environ, TMPDIR=tmp))
+                try:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    warnings = [line for line in result.stderr.decode().splitlines()
+                                if ".maps.h." in line]
+                    shown = os.path.relpath(path, self.maps) if directory == self.work else path
+                    target = "../maps.h"
+                    if via:
+                        shown = (os.path.join(via, shown) if directory == self.work
+                                 else os.path.join(self.work, tmp, name))
+                        target = os.path.join(via, target)
+
+                    def quoted(text):  # a control byte is made by printf, outside the quotes
+                        return "'%s'" % text.replace("'", "'\\''").replace(
+                            "\x1b", "'\"$(printf '\\033')\"'")
+
+                    if told is None:
+                        self.assertEqual(warnings, [])
+                    elif told == backup:
+                        self.assertEqual(warnings, [
+                            "%s: warning: a %s; if %s is not whole, restore it with: cat %s > "
+                            "%s; mapemit never removes it"
+                            % (shown.replace("\x1b", "?"), told.replace("../maps.h", target),
+                               target, quoted(shown), quoted(target))])
+                        # The advice, pasted into a shell, restores the file and does nothing else.
+                        advice = warnings[0].split("restore it with: ")[1].split("; mapemit")[0]
+                        write(os.path.join(self.work, "maps.h"), b"cut")
+                        subprocess.run(["sh", "-c", advice], cwd=cwd, check=True)
+                        self.assertEqual(read(os.path.join(self.work, "maps.h")), OLD["maps.h"])
+                        self.assertFalse(os.path.exists(os.path.join(cwd, "PWNED")))
+                    else:
+                        self.assertEqual(warnings, ["%s: warning: %s; remove it, or the file is "
+                                                    "written in place from now on"
+                                                    % (shown.replace("\x1b", "?"), told)])
+                finally:
+                    os.remove(path)
 
     # --- an unprivileged user
 
