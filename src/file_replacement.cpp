@@ -384,7 +384,7 @@ int file_replacement::write_text(pending_file &file, const emit_text &emit, bool
     return error != 0 ? error : close_error;
 }
 
-int file_replacement::back_up(pending_file &file) {
+std::string file_replacement::back_up(pending_file &file) {
     // Beside the file where the directory allows, else in the temporary directory. It is
     // written under a temporary name, and named a backup only once it is whole on the disk.
     os_file stream = NO_FILE;
@@ -392,25 +392,41 @@ int file_replacement::back_up(pending_file &file) {
     if (error == EACCES || error == EPERM)
         error = create_beside(file, PARTIAL_BACKUP_ENDING, true, false, file.backup, stream);
     if (error != 0)
-        return error;
-    file.backup_file = stream; // kept open to be copied back from, as is the text
+        return std::strerror(error);
     error = disk_.rewind(file.file);
     if (error == 0)
         error = copy(disk_, file.file, stream);
     if (error == 0)
         error = disk_.sync(stream);
-    if (error != 0)
-        return error;
+    file_facts made;
+    if (error == 0)
+        error = disk_.identify(stream, made);
+    // Closed to be renamed: Windows renames no open file.
+    const int close_error = disk_.close(stream);
+    if (error != 0 || close_error != 0)
+        return std::strerror(error != 0 ? error : close_error);
     const std::string whole =
         file.backup.substr(0, file.backup.size() - std::strlen(PARTIAL_BACKUP_ENDING)) +
         BACKUP_ENDING;
-    const interrupts_held held;
-    // Where it cannot be renamed (Windows renames no open file), it keeps the temporary name.
-    if (disk_.rename(file.backup, whole) == 0) {
+    {
+        const interrupts_held held;
+        error = disk_.rename(file.backup, whole);
+        if (error != 0)
+            return "cannot name its backup " + show_(file.backup) + ": " + std::strerror(error);
         file.backup = whole;
         remember_leftover(whole);
     }
-    return 0;
+    // Opened again to be copied back from, as a file to compare is opened (no link that the
+    // rules refuse, nothing that could block), and only if it is the file that was written.
+    std::string destination;
+    file_facts found;
+    const std::string wrong =
+        disk_.open_output(whole, open_purpose::compare, destination, file.backup_file, found);
+    if (!wrong.empty())
+        return "its backup " + show_(whole) + " " + wrong;
+    if (found.device != made.device || found.inode != made.inode)
+        return "its backup " + show_(whole) + " was replaced while it was written";
+    return "";
 }
 
 bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
@@ -437,8 +453,8 @@ bool file_replacement::write(const std::string &target, const emit_text &emit, s
     std::string refused;
     int write_error = write_text(file, emit, unchanged, refused);
     if (write_error == 0 && file.in_place && !unchanged && file.old.regular)
-        write_error = back_up(file);
-    if (write_error != 0) {
+        refused = back_up(file);
+    if (write_error != 0 || !refused.empty()) {
         error = refused.empty() ? failure(target, write_error) : target + ": " + refused;
         return false;
     }

@@ -100,7 +100,8 @@ class file_replacement {
     // `refused` says why, where the file turned out to need writing in place and cannot be.
     int write_text(pending_file &file, const emit_text &emit, bool &unchanged,
                    std::string &refused);
-    int back_up(pending_file &file);
+    // Copies the old text to a backup and opens it to be copied back from; "" or why not.
+    std::string back_up(pending_file &file);
     bool replace(pending_file &file, std::string &error);
     // Puts the old file back; returns "" or what is left where it was not.
     std::string put_back(pending_file &file);

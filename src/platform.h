@@ -89,6 +89,8 @@ class disk {
     // 0 when `path` names the file of `facts` (or, where none existed, still nothing); else
     // OTHER_FILE when it names another file now, or an errno value.
     virtual int confirm(const std::string &path, const file_facts &facts);
+    // The identity (device and inode) of an open file.
+    virtual int identify(os_file file, file_facts &facts);
     // What `path` names, looked at without opening it or following a link: whether it exists
     // and is a regular file, its identity and owner, and `own`. Returns 0 or an errno value.
     virtual int look_at(const std::string &path, file_facts &facts);

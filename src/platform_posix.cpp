@@ -276,6 +276,15 @@ int disk::confirm(const std::string &path, const file_facts &facts) {
                : OTHER_FILE;
 }
 
+int disk::identify(os_file file, file_facts &facts) {
+    struct stat status;
+    if (fstat(fd_of(file), &status) != 0)
+        return errno;
+    facts.device = static_cast<std::uint64_t>(status.st_dev);
+    facts.inode = static_cast<std::uint64_t>(status.st_ino);
+    return 0;
+}
+
 int disk::look_at(const std::string &path, file_facts &facts) {
     facts = file_facts();
     struct stat status;
