@@ -298,10 +298,13 @@ void file_replacement::warn_about_leftovers(const pending_file &file) {
             const std::string shown_path = show_(path), shown_file = show_(file.destination);
             file_facts found;
             // A backup made for this very file, by this user (or, beside it, its owner): one
-            // that another user planted, or that belongs to another file, is not offered.
+            // that another user planted, or that belongs to another file, is not offered. Nor
+            // is one last written before the file was made: it was of a file since removed,
+            // whose inode number this one took.
             if (made_by_sibling_name(name, prefix + backup_tag(file.old), BACKUP_ENDING) &&
                 disk_.look_at(path, found) == 0 && found.regular &&
-                (found.own || (beside && found.owner == file.old.owner)))
+                (found.own || (beside && found.owner == file.old.owner)) &&
+                (file.old.born == 0 || file.old.born <= found.modified))
                 warnings_.push_back(
                     printable(shown_path) + ": warning: a backup of " + printable(shown_file) +
                     ", left by a run that was stopped while writing it; if " +

@@ -39,6 +39,9 @@ struct file_facts {
     std::uint32_t owner = 0, group = 0, mode = 0; // POSIX
     std::string capability;                       // POSIX: its security.capability, if any
     std::uint32_t attributes = 0;                 // Windows
+    // Linux, where the file system keeps them, in nanoseconds since 1970, else 0: when the file
+    // was made (open_output), and when it was last written (look_at).
+    std::int64_t born = 0, modified = 0;
 };
 
 // What disk::confirm returns for a name that names another file now; no errno value.

@@ -188,6 +188,15 @@ std::string capability_of(int fd) {
     return size > 0 ? std::string(value.data(), static_cast<std::size_t>(size)) : std::string();
 }
 
+// Linux beyond POSIX: the birth time (statx), where the file system keeps one; else 0.
+std::int64_t birth_of(int fd) {
+    struct statx status;
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &status) != 0 ||
+        (status.stx_mask & STATX_BTIME) == 0)
+        return 0;
+    return status.stx_btime.tv_sec * 1000000000LL + status.stx_btime.tv_nsec;
+}
+
 } // namespace
 
 std::string disk::open_output(const std::string &target, open_purpose purpose,
@@ -241,6 +250,7 @@ std::string disk::open_output(const std::string &target, open_purpose purpose,
     facts.group = status.st_gid;
     facts.mode = status.st_mode & 07777;
     facts.capability = capability_of(fd);
+    facts.born = birth_of(fd);
     const bool can_give_owner =
         geteuid() == 0 || (status.st_uid == geteuid() && in_my_groups(status.st_gid));
     facts.in_place = !facts.regular || status.st_nlink > 1 || !can_give_owner;
@@ -296,6 +306,7 @@ int disk::look_at(const std::string &path, file_facts &facts) {
     facts.inode = static_cast<std::uint64_t>(status.st_ino);
     facts.owner = status.st_uid;
     facts.own = status.st_uid == geteuid();
+    facts.modified = status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec;
     return 0;
 }
 

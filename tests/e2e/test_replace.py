@@ -737,6 +737,8 @@ class Replacement(unittest.TestCase):
              backup, odd_maps),
             ("a backup of another file", self.tmp, ".maps.h.1-2-0123456789ab.backup", None,
              self.tmp, None, None),
+            ("a backup older than the file, of one whose inode number it took", self.work,
+             ".maps.h.%s0123456789ab.backup" % tag, "older", self.tmp, None, None),
             ("not a name a run makes", self.tmp, ".maps.h.%s;rm -rf ~;#x.backup" % tag, None,
              self.tmp, None, None),
             ("a second name beside the file", self.work, ".maps.h.0123456789ab.old", "link",
@@ -756,7 +758,9 @@ class Replacement(unittest.TestCase):
                     os.link(os.path.join(self.work, "maps.h"), path)
                 else:
                     write(path, OLD["maps.h"])
-                    if owner is not None:
+                    if owner == "older":
+                        os.utime(path, (0, 0))
+                    elif owner is not None:
                         os.chown(path, owner, -1)
                 cwd = self.work if via else self.maps
                 result = self.run_tool(["-C", via, "five_names.txt"] if via else "five_names.txt",
