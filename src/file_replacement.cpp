@@ -259,19 +259,27 @@ file_replacement::~file_replacement() {
     discard();
 }
 
-void file_replacement::discard() {
+void file_replacement::discard(bool committed) {
     for (pending_file &file : pending_) {
         // Closed first: Windows removes no open file.
         for (const os_file handle : {file.file, file.text_file, file.backup_file})
             if (handle != NO_FILE)
                 disk_.close(handle);
-        if (!file.temporary.empty())
-            disk_.remove(file.temporary);
+        if (!file.temporary.empty() && !file.moved_in)
+            remove(file, file.temporary, committed);
         if (!file.backup.empty() && !file.keep_backup)
-            disk_.remove(file.backup);
+            remove(file, file.backup, committed);
     }
     pending_.clear();
     forget_leftovers();
+}
+
+void file_replacement::remove(const pending_file &file, const std::string &path, bool warn) {
+    const int error = disk_.remove(path);
+    // After a run that failed, its own message is what counts.
+    if (warn && error != 0 && error != ENOENT)
+        warnings_.push_back(printable(show_(file.target)) + ": warning: cannot remove " +
+                            printable(show_(path)) + ": " + std::strerror(error));
 }
 
 void file_replacement::warn_about_leftovers(const pending_file &file) {
@@ -548,8 +556,8 @@ std::string file_replacement::put_back(pending_file &file) {
         disk_.remove(file.aside);
         return "";
     }
-    if (file.moved_in && file.moved_aside)
-        disk_.rename(file.destination, file.temporary);
+    if (file.moved_in && file.moved_aside && disk_.rename(file.destination, file.temporary) == 0)
+        file.moved_in = false;
     if (disk_.rename(file.aside, file.destination) != 0)
         return "; its old text is left in " + file.aside + " for " + file.destination;
     file.aside.clear();
@@ -599,7 +607,7 @@ bool file_replacement::commit(std::string &error) {
     if (all_replaced)
         for (const pending_file &file : pending_)
             if (!file.aside.empty())
-                disk_.remove(file.aside);
-    discard();
+                remove(file, file.aside, true);
+    discard(all_replaced);
     return all_replaced;
 }

@@ -71,7 +71,7 @@ class file_replacement {
     // Replaces every target. On failure returns false with `error` set, and every target
     // keeps its old contents.
     bool commit(std::string &error);
-    // Warnings from write() so far, one line each, in the form "<path>: warning: ...".
+    // Warnings from write() and commit() so far, one line each, "<path>: warning: ...".
     const std::vector<std::string> &warnings() const { return warnings_; }
     void clear_warnings() { warnings_.clear(); }
 
@@ -106,7 +106,10 @@ class file_replacement {
     // Puts the old file back; returns "" or what is left where it was not.
     std::string put_back(pending_file &file);
     void warn_about_leftovers(const pending_file &file);
-    void discard();
+    // Closes and removes what the set made and no longer needs; after a commit, with a
+    // warning for each file that could not be removed.
+    void discard(bool committed = false);
+    void remove(const pending_file &file, const std::string &path, bool warn);
 
     disk &disk_;
     bool keep_unchanged_;

@@ -211,6 +211,9 @@ int run(const std::string &list_path, const command_line &command, std::size_t w
         return fail_strictly("nothing was written");
     if (!files.commit(error))
         return fail(shown_in(error, list_name(list_path)));
+    // Leftovers that could not be removed: the files are replaced all the same.
+    for (const std::string &warning : files.warnings())
+        std::fprintf(stderr, "%s\n", warning.c_str());
     return 0;
 }
 

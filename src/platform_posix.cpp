@@ -180,12 +180,18 @@ std::string refused_kind(mode_t mode, open_purpose purpose) {
 // when the file is written.
 const char *const CAPABILITY = "security.capability";
 
-std::string capability_of(int fd) {
+// The file's capabilities, "" for none; 0 or an errno value. Only ENODATA (none set) and
+// ENOTSUP (the file system has none) mean none: on any other error they may be there.
+int capability_of(int fd, std::string &capability) {
+    capability.clear();
     std::vector<char> value(64);
     ssize_t size;
     while ((size = fgetxattr(fd, CAPABILITY, value.data(), value.size())) < 0 && errno == ERANGE)
         value.resize(value.size() * 2);
-    return size > 0 ? std::string(value.data(), static_cast<std::size_t>(size)) : std::string();
+    if (size < 0)
+        return errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP ? 0 : errno;
+    capability.assign(value.data(), static_cast<std::size_t>(size));
+    return 0;
 }
 
 // Linux beyond POSIX: the birth time (statx), where the file system keeps one; else 0.
@@ -249,7 +255,9 @@ std::string disk::open_output(const std::string &target, open_purpose purpose,
     facts.owner = status.st_uid;
     facts.group = status.st_gid;
     facts.mode = status.st_mode & 07777;
-    facts.capability = capability_of(fd);
+    const int capability_error = capability_of(fd, facts.capability);
+    if (capability_error != 0)
+        return std::string("cannot read its file capabilities: ") + std::strerror(capability_error);
     facts.born = birth_of(fd);
     const bool can_give_owner =
         geteuid() == 0 || (status.st_uid == geteuid() && in_my_groups(status.st_gid));
@@ -374,7 +382,9 @@ int disk::restore_facts(os_file file, const file_facts &old) {
         return errno;
     if ((status.st_mode & 07777) != old.mode)
         return EPERM;
-    if (!old.capability.empty() && capability_of(fd) != old.capability &&
+    std::string capability;
+    if (!old.capability.empty() &&
+        (capability_of(fd, capability) != 0 || capability != old.capability) &&
         fsetxattr(fd, CAPABILITY, old.capability.data(), old.capability.size(), 0) != 0)
         return errno;
     return 0;

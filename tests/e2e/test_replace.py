@@ -902,6 +902,43 @@ class Replacement(unittest.TestCase):
                 self.assert_result(self.run_tool(wrapper=wrapper, env=env),
                                    r"\.\./\S+: Input/output error")
 
+    def test_failed_look_ups_and_removals(self):
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed")
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        link = os.path.join(self.root, "link")
+        cases = [  # (what fails, a hard-linked wp_qclist.qc, the failure, or the warnings)
+            # File capabilities that cannot be read may be there: nothing may start.
+            ("fgetxattr:error=EIO:when=1", False,
+             r"\.\./maps\.h: cannot read its file capabilities: Input/output error", []),
+            # Leftovers that cannot be removed after a run that replaced everything.
+            ("unlink:error=EIO", False, None,
+             ["../%s: warning: cannot remove ../.%s." % (n, n) for n in OUTPUTS]),
+            ("unlink:error=EIO", True, None,
+             # wp_qclist.qc's text and backup, and the others' second names
+             ["../%s: warning: cannot remove ../.%s." % (n, n)
+              for n in OUTPUTS + ["wp_qclist.qc"]]),
+        ]
+        for injection, linked, failure, warnings in cases:
+            with self.subTest(injection=injection, linked=linked):
+                self.make_old()
+                if linked:
+                    os.link(os.path.join(self.work, "wp_qclist.qc"), link)
+                result = self.run_tool(wrapper=strace(injection), env=env)
+                if linked:
+                    os.remove(link)
+                if failure is not None:
+                    self.assert_result(result, failure)
+                    continue
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(self.outputs(), self.new["five_names"])
+                told = sorted(re.sub(r"\.(?:[0-9a-f]+-)*[0-9a-f]{12}\.\S+: .*", ".", line)
+                              for line in result.stderr.decode().splitlines()
+                              if "cannot remove" in line)
+                self.assertEqual(told, sorted(warnings), result.stderr)
+                for path in stray(self.root):
+                    os.remove(path)
+
     def test_file_size_limit_with_a_file_written_in_place(self):
         import resource
 
