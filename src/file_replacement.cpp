@@ -440,7 +440,7 @@ std::string file_replacement::back_up(pending_file &file) {
     return "";
 }
 
-bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
+bool file_replacement::open(const std::string &target, std::string &error) {
     // Recorded before any file is made, so that the destructor removes whatever is.
     pending_.emplace_back();
     pending_file &file = pending_.back();
@@ -460,6 +460,16 @@ bool file_replacement::write(const std::string &target, const emit_text &emit, s
         return false;
     }
     warn_about_leftovers(file);
+    return true;
+}
+
+bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
+    const auto opened =
+        std::find_if(pending_.begin(), pending_.end(),
+                     [&](const pending_file &file) { return file.target == target; });
+    if (opened == pending_.end() && !open(target, error))
+        return false;
+    pending_file &file = opened == pending_.end() ? pending_.back() : *opened;
     bool unchanged = false;
     std::string refused;
     int write_error = write_text(file, emit, unchanged, refused);

@@ -65,8 +65,11 @@ class file_replacement {
     file_replacement &operator=(const file_replacement &) = delete;
     ~file_replacement();
 
-    // Runs `emit` on a printer for `target` and writes its text in full. On failure returns
-    // false with `error` set to "<target>: <reason>".
+    // Opens and checks `target`, and looks for what earlier runs left of it (see warnings()),
+    // creating nothing. On failure returns false with `error` set to "<target>: <reason>".
+    bool open(const std::string &target, std::string &error);
+    // Runs `emit` on a printer for `target` and writes its text in full; opens it first if
+    // open() has not. On failure returns false with `error` set to "<target>: <reason>".
     bool write(const std::string &target, const emit_text &emit, std::string &error);
     // Replaces every target. On failure returns false with `error` set, and every target
     // keeps its old contents.

@@ -191,24 +191,29 @@ int run(const std::string &list_path, const command_line &command, std::size_t w
     warnings += lock.warnings();
     if (command.strict && warnings != 0)
         return fail_strictly("nothing was written");
+    // Every output is checked, and what earlier runs left of it found, before any file is made.
     file_replacement files(system_disk(), command.keep_unchanged, shown);
     for (const output_file &file : OUTPUT_FILES) {
-        // The progress listing comes once the header is written, before the loader source.
-        if (file.emit == emit_loader &&
-            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet, error))
-            return fail(error);
-        const bool written = files.write(
-            file.path, [&](text_out &out) { file.emit(table, out); }, error);
+        const bool opened = files.open(file.path, error);
         // Backups that an earlier run left behind, which are the user's to restore or remove.
         for (const std::string &warning : files.warnings())
             std::fprintf(stderr, "%s\n", warning.c_str());
         warnings += files.warnings().size();
         files.clear_warnings();
-        if (!written)
+        if (!opened)
             return fail(shown_in(error, list_name(list_path)));
     }
     if (command.strict && warnings != 0)
         return fail_strictly("nothing was written");
+    for (const output_file &file : OUTPUT_FILES) {
+        // The progress listing comes once the header is written, before the loader source.
+        if (file.emit == emit_loader &&
+            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet, error))
+            return fail(error);
+        if (!files.write(
+                file.path, [&](text_out &out) { file.emit(table, out); }, error))
+            return fail(shown_in(error, list_name(list_path)));
+    }
     if (!files.commit(error))
         return fail(shown_in(error, list_name(list_path)));
     // Leftovers that could not be removed: the files are replaced all the same.

@@ -801,6 +801,32 @@ class Replacement(unittest.TestCase):
                 finally:
                     os.remove(path)
 
+    def test_strict_stops_before_any_file_is_made(self):
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed")
+        # A list that warns of nothing, and a backup that an earlier run left: the warning
+        # about it is an error, and no file is made, linked, renamed or removed.
+        for name in "abcde":
+            write(os.path.join(self.maps, "map_%s.qc" % name), b"")
+        self.make_old()
+        os.link(os.path.join(self.work, "maps.h"), os.path.join(self.root, "link"))
+        st = os.stat(os.path.join(self.work, "maps.h"))
+        backup = os.path.join(self.work, ".maps.h.%x-%x-0123456789ab.backup"
+                              % (st.st_dev, st.st_ino))
+        write(backup, OLD["maps.h"])
+        trace = os.path.join(self.root, "trace")
+        result = self.run_tool(["--strict", "five_names.txt"], env=traced(), wrapper=[
+            "strace", "-f", "-o", trace, "-e", "trace=%file,%desc"])
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn(b"warning: a backup of ../maps.h", result.stderr)
+        self.assertIn(b"--strict made the warnings above errors; nothing was written",
+                      result.stderr)
+        made = [line for line in read(trace).decode().splitlines()
+                if re.search(r"O_CREAT|link\(|linkat\(|rename|unlink", line)]
+        self.assertEqual(made, [])
+        self.assertEqual(self.outputs(), OLD)
+        self.assertEqual(stray(self.root), [backup])
+
     # --- an unprivileged user
 
     @unittest.skipUnless(ROOT, "needs root to become nobody")
