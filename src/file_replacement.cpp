@@ -460,16 +460,18 @@ bool file_replacement::open(const std::string &target, std::string &error) {
         return false;
     }
     warn_about_leftovers(file);
+    file.opened = true;
     return true;
 }
 
 bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
-    const auto opened =
-        std::find_if(pending_.begin(), pending_.end(),
-                     [&](const pending_file &file) { return file.target == target; });
-    if (opened == pending_.end() && !open(target, error))
+    std::size_t at = 0;
+    while (at < pending_.size() && !(pending_[at].opened && pending_[at].target == target))
+        ++at;
+    if (at == pending_.size() && !open(target, error))
         return false;
-    pending_file &file = opened == pending_.end() ? pending_.back() : *opened;
+    pending_file &file = pending_[at];
+    file.opened = false;
     bool unchanged = false;
     std::string refused;
     int write_error = write_text(file, emit, unchanged, refused);

@@ -86,6 +86,7 @@ class file_replacement {
         file_facts old;                // what it was when opened
         std::string temporary;         // the new text; empty when the file stays as it is
         os_file text_file = NO_FILE;   // in place: the temporary file, open
+        bool opened = false;           // by open(), and not yet written
         bool in_place = false;         // written through `file` at commit
         std::string backup;            // in place: a copy of the old text
         os_file backup_file = NO_FILE; // the backup, open
