@@ -423,7 +423,7 @@ std::string file_replacement::back_up(pending_file &file) {
         const interrupts_held held;
         error = disk_.rename(file.backup, whole);
         if (error != 0)
-            return "cannot name its backup " + show_(file.backup) + ": " + std::strerror(error);
+            return "cannot name its backup " + file.backup + ": " + std::strerror(error);
         file.backup = whole;
         remember_leftover(whole);
     }
@@ -434,9 +434,9 @@ std::string file_replacement::back_up(pending_file &file) {
     const std::string wrong =
         disk_.open_output(whole, open_purpose::compare, destination, file.backup_file, found);
     if (!wrong.empty())
-        return "its backup " + show_(whole) + " " + wrong;
+        return "its backup " + whole + " " + wrong;
     if (found.device != made.device || found.inode != made.inode)
-        return "its backup " + show_(whole) + " was replaced while it was written";
+        return "its backup " + whole + " was replaced while it was written";
     return "";
 }
 
