@@ -21,7 +21,8 @@ bool one_file(const std::string &destination, const file_facts &facts,
 
 // A set of files that replace their targets together, after all are written.
 //
-// write() works out what each target is and how to replace it, before anything changes:
+// open() (or write(), for a target not opened yet) works out what each target is, and write()
+// how to replace it, before anything changes:
 // - The target is opened once (disk::open_output): links are followed under its rules, and a
 //   link it may not follow, a file the user may not write, a directory, a named pipe or a
 //   socket is refused. Everything after that goes through the handle, or confirms that the
@@ -51,7 +52,8 @@ bool one_file(const std::string &destination, const file_facts &facts,
 // none, a rename aside) and the new file is renamed over it; in-place files come last, cut
 // and written through their handles. On any failure every old file is put back, and what
 // could not be put back is named. If anything fails, or the set is destroyed uncommitted, no
-// temporary file is left.
+// temporary file is left. After a commit, a second name, temporary file or backup that cannot
+// be removed is a warning.
 class file_replacement {
   public:
     // `show` gives a path as messages name it; warnings() show every path through it.
