@@ -563,6 +563,25 @@ class Replacement(unittest.TestCase):
                     os.rmdir(path)
                 self.assertEqual(stray(self.root), [])
 
+    def test_a_backup_replaced_before_it_is_opened_again(self):
+        # A backup is closed to be named (Windows renames no open file), then opened again to
+        # copy back from: only if it is still the file that was written.
+        self.make_old()
+        os.link(os.path.join(self.work, "wp_qclist.qc"), os.path.join(self.root, "link"))
+        run = subprocess.Popen(strace("rename:delay_exit=1000000:when=1") +
+                               [self.tool, "five_names.txt"], cwd=self.maps, env=traced(),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        time.sleep(0.5)  # the backup has its name by now
+        backup = [p for p in stray(self.root) if p.endswith(".backup")]
+        self.assertEqual(len(backup), 1)
+        write(os.path.join(self.work, "other"), b"not the old text\n")
+        os.rename(os.path.join(self.work, "other"), backup[0])
+        stderr = run.communicate(timeout=60)[1]
+        self.assertEqual(run.returncode, 1, stderr)
+        self.assertRegex(stderr.decode(), r"mapemit: \.\./wp_qclist\.qc: its backup "
+                         r"\.\./\.wp_qclist\.qc\.\S+\.backup was replaced while it was written")
+        self.assertEqual(self.outputs(), OLD)
+
     def test_names_never_vanish(self):
         # Each rename is slowed, and every output's name is looked at all the while.
         self.make_old()
