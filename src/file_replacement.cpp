@@ -116,11 +116,20 @@ std::string printable(std::string path) {
     return path;
 }
 
-// A path as a shell reads it, in single quotes.
+// A path as a shell reads it, in single quotes; a control byte is made by printf, so that the
+// line shows none and still names the file.
 std::string quoted(const std::string &path) {
     std::string result = "'";
-    for (const char c : printable(path))
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (const char c : path) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char made[32];
+            std::snprintf(made, sizeof made, "'\"$(printf '\\%03o')\"'", byte);
+            result += made;
+        } else {
+            result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+    }
     return result + "'";
 }
 
@@ -267,19 +276,27 @@ file_replacement::~file_replacement() {
     discard();
 }
 
-void file_replacement::discard() {
+void file_replacement::discard(bool committed) {
     for (pending_file &file : pending_) {
         // Closed first: Windows removes no open file.
         for (const os_file handle : {file.file, file.text_file, file.backup_file})
             if (handle != NO_FILE)
                 disk_.close(handle);
-        if (!file.temporary.empty())
-            disk_.remove(file.temporary);
+        if (!file.temporary.empty() && !file.moved_in)
+            remove(file, file.temporary, committed);
         if (!file.backup.empty() && !file.keep_backup)
-            disk_.remove(file.backup);
+            remove(file, file.backup, committed);
     }
     pending_.clear();
     forget_leftovers();
+}
+
+void file_replacement::remove(const pending_file &file, const std::string &path, bool warn) {
+    const int error = disk_.remove(path);
+    // After a run that failed, its own message is what counts.
+    if (warn && error != 0 && error != ENOENT)
+        warnings_.push_back(printable(show_(file.target)) + ": warning: cannot remove " +
+                            printable(show_(path)) + ": " + std::strerror(error));
 }
 
 void file_replacement::warn_about_leftovers(const pending_file &file) {
@@ -302,24 +319,29 @@ void file_replacement::warn_about_leftovers(const pending_file &file) {
              !error && entry != end; entry.increment(error)) {
             const std::string name = entry->path().filename().u8string();
             const std::string path = joined(directory, name);
+            // Each path is shown in full before it is quoted.
+            const std::string shown_path = show_(path), shown_file = show_(file.destination);
             file_facts found;
             // A backup made for this very file, by this user (or, beside it, its owner): one
-            // that another user planted, or that belongs to another file, is not offered.
+            // that another user planted, or that belongs to another file, is not offered. Nor
+            // is one last written before the file was made: it was of a file since removed,
+            // whose inode number this one took.
             if (made_by_sibling_name(name, prefix + backup_tag(file.old), BACKUP_ENDING) &&
                 disk_.look_at(path, found) == 0 && found.regular &&
-                (found.own || (beside && found.owner == file.old.owner)))
+                (found.own || (beside && found.owner == file.old.owner)) &&
+                (file.old.born == 0 || file.old.born <= found.modified))
                 warnings_.push_back(
-                    printable(path) + ": warning: a backup of " + printable(file.destination) +
+                    printable(shown_path) + ": warning: a backup of " + printable(shown_file) +
                     ", left by a run that was stopped while writing it; if " +
-                    printable(file.destination) + " is not whole, restore it with: cat " +
-                    quoted(path) + " > " + quoted(file.destination) + "; mapemit never removes it");
+                    printable(shown_file) + " is not whole, restore it with: cat " +
+                    quoted(shown_path) + " > " + quoted(shown_file) + "; mapemit never removes it");
             // A second name that a run stopped between its link and its rename left: while it
             // is there, the file counts as hard-linked and is written in place.
             if (beside && made_by_sibling_name(name, prefix, ASIDE_ENDING) &&
                 disk_.look_at(path, found) == 0 && found.device == file.old.device &&
                 found.inode == file.old.inode)
-                warnings_.push_back(printable(path) + ": warning: a second name of " +
-                                    printable(file.destination) +
+                warnings_.push_back(printable(shown_path) + ": warning: a second name of " +
+                                    printable(shown_file) +
                                     ", left by a run that was stopped while replacing it; "
                                     "remove it, or the file is written in place from now on");
         }
@@ -393,7 +415,7 @@ int file_replacement::write_text(pending_file &file, const emit_text &emit, bool
     return error != 0 ? error : close_error;
 }
 
-int file_replacement::back_up(pending_file &file) {
+std::string file_replacement::back_up(pending_file &file) {
     // Beside the file where the directory allows, else in the temporary directory. It is
     // written under a temporary name, and named a backup only once it is whole on the disk.
     os_file stream = NO_FILE;
@@ -401,28 +423,44 @@ int file_replacement::back_up(pending_file &file) {
     if (error == EACCES || error == EPERM)
         error = create_beside(file, PARTIAL_BACKUP_ENDING, true, false, file.backup, stream);
     if (error != 0)
-        return error;
-    file.backup_file = stream; // kept open to be copied back from, as is the text
+        return std::strerror(error);
     error = disk_.rewind(file.file);
     if (error == 0)
         error = copy(disk_, file.file, stream);
     if (error == 0)
         error = disk_.sync(stream);
-    if (error != 0)
-        return error;
+    file_facts made;
+    if (error == 0)
+        error = disk_.identify(stream, made);
+    // Closed to be renamed: Windows renames no open file.
+    const int close_error = disk_.close(stream);
+    if (error != 0 || close_error != 0)
+        return std::strerror(error != 0 ? error : close_error);
     const std::string whole =
         file.backup.substr(0, file.backup.size() - std::strlen(PARTIAL_BACKUP_ENDING)) +
         BACKUP_ENDING;
-    const interrupts_held held;
-    // Where it cannot be renamed (Windows renames no open file), it keeps the temporary name.
-    if (disk_.rename(file.backup, whole) == 0) {
+    {
+        const interrupts_held held;
+        error = disk_.rename(file.backup, whole);
+        if (error != 0)
+            return "cannot name its backup " + file.backup + ": " + std::strerror(error);
         file.backup = whole;
         remember_leftover(whole);
     }
-    return 0;
+    // Opened again to be copied back from, as a file to compare is opened (no link that the
+    // rules refuse, nothing that could block), and only if it is the file that was written.
+    std::string destination;
+    file_facts found;
+    const std::string wrong =
+        disk_.open_output(whole, open_purpose::compare, destination, file.backup_file, found);
+    if (!wrong.empty())
+        return "its backup " + whole + " " + wrong;
+    if (found.device != made.device || found.inode != made.inode)
+        return "its backup " + whole + " was replaced while it was written";
+    return "";
 }
 
-bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
+bool file_replacement::open(const std::string &target, std::string &error) {
     // Recorded before any file is made, so that the destructor removes whatever is.
     pending_.emplace_back();
     pending_file &file = pending_.back();
@@ -442,12 +480,24 @@ bool file_replacement::write(const std::string &target, const emit_text &emit, s
         return false;
     }
     warn_about_leftovers(file);
+    file.opened = true;
+    return true;
+}
+
+bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
+    std::size_t at = 0;
+    while (at < pending_.size() && !(pending_[at].opened && pending_[at].target == target))
+        ++at;
+    if (at == pending_.size() && !open(target, error))
+        return false;
+    pending_file &file = pending_[at];
+    file.opened = false;
     bool unchanged = false;
     std::string refused;
     int write_error = write_text(file, emit, unchanged, refused);
     if (write_error == 0 && file.in_place && !unchanged && file.old.regular)
-        write_error = back_up(file);
-    if (write_error != 0) {
+        refused = back_up(file);
+    if (write_error != 0 || !refused.empty()) {
         error = refused.empty() ? failure(target, write_error) : target + ": " + refused;
         return false;
     }
@@ -538,8 +588,8 @@ std::string file_replacement::put_back(pending_file &file) {
         disk_.remove(file.aside);
         return "";
     }
-    if (file.moved_in && file.moved_aside)
-        disk_.rename(file.destination, file.temporary);
+    if (file.moved_in && file.moved_aside && disk_.rename(file.destination, file.temporary) == 0)
+        file.moved_in = false;
     if (disk_.rename(file.aside, file.destination) != 0)
         return "; its old text is left in " + file.aside + " for " + file.destination;
     file.aside.clear();
@@ -589,7 +639,7 @@ bool file_replacement::commit(std::string &error) {
     if (all_replaced)
         for (const pending_file &file : pending_)
             if (!file.aside.empty())
-                disk_.remove(file.aside);
-    discard();
+                remove(file, file.aside, true);
+    discard(all_replaced);
     return all_replaced;
 }

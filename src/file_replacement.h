@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform.h"
@@ -20,7 +21,8 @@ bool one_file(const std::string &destination, const file_facts &facts,
 
 // A set of files that replace their targets together, after all are written.
 //
-// write() works out what each target is and how to replace it, before anything changes:
+// open() (or write(), for a target not opened yet) works out what each target is, and write()
+// how to replace it, before anything changes:
 // - The target is opened once (disk::open_output): links are followed under its rules, and a
 //   link it may not follow, a file the user may not write, a directory, a named pipe or a
 //   socket is refused. Everything after that goes through the handle, or confirms that the
@@ -50,22 +52,31 @@ bool one_file(const std::string &destination, const file_facts &facts,
 // none, a rename aside) and the new file is renamed over it; in-place files come last, cut
 // and written through their handles. On any failure every old file is put back, and what
 // could not be put back is named. If anything fails, or the set is destroyed uncommitted, no
-// temporary file is left.
+// temporary file is left. After a commit, a second name, temporary file or backup that cannot
+// be removed is a warning.
 class file_replacement {
   public:
-    explicit file_replacement(disk &files = system_disk(), bool keep_unchanged = false)
-        : disk_(files), keep_unchanged_(keep_unchanged) {}
+    // `show` gives a path as messages name it; warnings() show every path through it.
+    explicit file_replacement(disk &files = system_disk(), bool keep_unchanged = false,
+                              std::function<std::string(const std::string &)> show = {})
+        : disk_(files), keep_unchanged_(keep_unchanged), show_(std::move(show)) {
+        if (!show_)
+            show_ = [](const std::string &path) { return path; };
+    }
     file_replacement(const file_replacement &) = delete;
     file_replacement &operator=(const file_replacement &) = delete;
     ~file_replacement();
 
-    // Runs `emit` on a printer for `target` and writes its text in full. On failure returns
-    // false with `error` set to "<target>: <reason>".
+    // Opens and checks `target`, and looks for what earlier runs left of it (see warnings()),
+    // creating nothing. On failure returns false with `error` set to "<target>: <reason>".
+    bool open(const std::string &target, std::string &error);
+    // Runs `emit` on a printer for `target` and writes its text in full; opens it first if
+    // open() has not. On failure returns false with `error` set to "<target>: <reason>".
     bool write(const std::string &target, const emit_text &emit, std::string &error);
     // Replaces every target. On failure returns false with `error` set, and every target
     // keeps its old contents.
     bool commit(std::string &error);
-    // Warnings from write() so far, one line each, in the form "<path>: warning: ...".
+    // Warnings from write() and commit() so far, one line each, "<path>: warning: ...".
     const std::vector<std::string> &warnings() const { return warnings_; }
     void clear_warnings() { warnings_.clear(); }
 
@@ -77,6 +88,7 @@ class file_replacement {
         file_facts old;                // what it was when opened
         std::string temporary;         // the new text; empty when the file stays as it is
         os_file text_file = NO_FILE;   // in place: the temporary file, open
+        bool opened = false;           // by open(), and not yet written
         bool in_place = false;         // written through `file` at commit
         std::string backup;            // in place: a copy of the old text
         os_file backup_file = NO_FILE; // the backup, open
@@ -94,15 +106,20 @@ class file_replacement {
     // `refused` says why, where the file turned out to need writing in place and cannot be.
     int write_text(pending_file &file, const emit_text &emit, bool &unchanged,
                    std::string &refused);
-    int back_up(pending_file &file);
+    // Copies the old text to a backup and opens it to be copied back from; "" or why not.
+    std::string back_up(pending_file &file);
     bool replace(pending_file &file, std::string &error);
     // Puts the old file back; returns "" or what is left where it was not.
     std::string put_back(pending_file &file);
     void warn_about_leftovers(const pending_file &file);
-    void discard();
+    // Closes and removes what the set made and no longer needs; after a commit, with a
+    // warning for each file that could not be removed.
+    void discard(bool committed = false);
+    void remove(const pending_file &file, const std::string &path, bool warn);
 
     disk &disk_;
     bool keep_unchanged_;
+    std::function<std::string(const std::string &)> show_;
     std::vector<pending_file> pending_;
     std::vector<std::string> warnings_;
 };

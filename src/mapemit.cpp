@@ -191,26 +191,34 @@ int run(const std::string &list_path, const command_line &command, std::size_t w
     warnings += lock.warnings();
     if (command.strict && warnings != 0)
         return fail_strictly("nothing was written");
-    file_replacement files(system_disk(), command.keep_unchanged);
+    // Every output is checked, and what earlier runs left of it found, before any file is made.
+    file_replacement files(system_disk(), command.keep_unchanged, shown);
+    for (const output_file &file : OUTPUT_FILES) {
+        const bool opened = files.open(file.path, error);
+        // Backups that an earlier run left behind, which are the user's to restore or remove.
+        for (const std::string &warning : files.warnings())
+            std::fprintf(stderr, "%s\n", warning.c_str());
+        warnings += files.warnings().size();
+        files.clear_warnings();
+        if (!opened)
+            return fail(shown_in(error, list_name(list_path)));
+    }
+    if (command.strict && warnings != 0)
+        return fail_strictly("nothing was written");
     for (const output_file &file : OUTPUT_FILES) {
         // The progress listing comes once the header is written, before the loader source.
         if (file.emit == emit_loader &&
             !print([&](text_out &console) { emit_progress(table, console); }, command.quiet, error))
             return fail(error);
-        const bool written = files.write(
-            file.path, [&](text_out &out) { file.emit(table, out); }, error);
-        // Backups that an earlier run left behind, which are the user's to restore or remove.
-        for (const std::string &warning : files.warnings())
-            std::fprintf(stderr, "%s\n", shown_in(warning, list_name(list_path)).c_str());
-        warnings += files.warnings().size();
-        files.clear_warnings();
-        if (!written)
+        if (!files.write(
+                file.path, [&](text_out &out) { file.emit(table, out); }, error))
             return fail(shown_in(error, list_name(list_path)));
     }
-    if (command.strict && warnings != 0)
-        return fail_strictly("nothing was written");
     if (!files.commit(error))
         return fail(shown_in(error, list_name(list_path)));
+    // Leftovers that could not be removed: the files are replaced all the same.
+    for (const std::string &warning : files.warnings())
+        std::fprintf(stderr, "%s\n", warning.c_str());
     return 0;
 }
 
@@ -288,6 +296,7 @@ int perform(const command_line &command) {
         return fail(std::string("standard output: ") + std::strerror(errno != 0 ? errno : EIO));
     }
     std::string error;
+    settle_temporary_directory();
     for (const std::string &directory : command.directories)
         if (!change_directory(directory, error)) {
             fail(error);

@@ -39,6 +39,9 @@ struct file_facts {
     std::uint32_t owner = 0, group = 0, mode = 0; // POSIX
     std::string capability;                       // POSIX: its security.capability, if any
     std::uint32_t attributes = 0;                 // Windows
+    // Linux, where the file system keeps them, in nanoseconds since 1970, else 0: when the file
+    // was made (open_output), and when it was last written (look_at).
+    std::int64_t born = 0, modified = 0;
 };
 
 // What disk::confirm returns for a name that names another file now; no errno value.
@@ -89,6 +92,8 @@ class disk {
     // 0 when `path` names the file of `facts` (or, where none existed, still nothing); else
     // OTHER_FILE when it names another file now, or an errno value.
     virtual int confirm(const std::string &path, const file_facts &facts);
+    // The identity (device and inode) of an open file.
+    virtual int identify(os_file file, file_facts &facts);
     // What `path` names, looked at without opening it or following a link: whether it exists
     // and is a regular file, its identity and owner, and `own`. Returns 0 or an errno value.
     virtual int look_at(const std::string &path, file_facts &facts);

@@ -180,12 +180,27 @@ std::string refused_kind(mode_t mode, open_purpose purpose) {
 // when the file is written.
 const char *const CAPABILITY = "security.capability";
 
-std::string capability_of(int fd) {
+// The file's capabilities, "" for none; 0 or an errno value. Only ENODATA (none set) and
+// ENOTSUP (the file system has none) mean none: on any other error they may be there.
+int capability_of(int fd, std::string &capability) {
+    capability.clear();
     std::vector<char> value(64);
     ssize_t size;
     while ((size = fgetxattr(fd, CAPABILITY, value.data(), value.size())) < 0 && errno == ERANGE)
         value.resize(value.size() * 2);
-    return size > 0 ? std::string(value.data(), static_cast<std::size_t>(size)) : std::string();
+    if (size < 0)
+        return errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP ? 0 : errno;
+    capability.assign(value.data(), static_cast<std::size_t>(size));
+    return 0;
+}
+
+// Linux beyond POSIX: the birth time (statx), where the file system keeps one; else 0.
+std::int64_t birth_of(int fd) {
+    struct statx status;
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &status) != 0 ||
+        (status.stx_mask & STATX_BTIME) == 0)
+        return 0;
+    return status.stx_btime.tv_sec * 1000000000LL + status.stx_btime.tv_nsec;
 }
 
 } // namespace
@@ -240,7 +255,10 @@ std::string disk::open_output(const std::string &target, open_purpose purpose,
     facts.owner = status.st_uid;
     facts.group = status.st_gid;
     facts.mode = status.st_mode & 07777;
-    facts.capability = capability_of(fd);
+    const int capability_error = capability_of(fd, facts.capability);
+    if (capability_error != 0)
+        return std::string("cannot read its file capabilities: ") + std::strerror(capability_error);
+    facts.born = birth_of(fd);
     const bool can_give_owner =
         geteuid() == 0 || (status.st_uid == geteuid() && in_my_groups(status.st_gid));
     facts.in_place = !facts.regular || status.st_nlink > 1 || !can_give_owner;
@@ -276,6 +294,15 @@ int disk::confirm(const std::string &path, const file_facts &facts) {
                : OTHER_FILE;
 }
 
+int disk::identify(os_file file, file_facts &facts) {
+    struct stat status;
+    if (fstat(fd_of(file), &status) != 0)
+        return errno;
+    facts.device = static_cast<std::uint64_t>(status.st_dev);
+    facts.inode = static_cast<std::uint64_t>(status.st_ino);
+    return 0;
+}
+
 int disk::look_at(const std::string &path, file_facts &facts) {
     facts = file_facts();
     struct stat status;
@@ -287,6 +314,7 @@ int disk::look_at(const std::string &path, file_facts &facts) {
     facts.inode = static_cast<std::uint64_t>(status.st_ino);
     facts.owner = status.st_uid;
     facts.own = status.st_uid == geteuid();
+    facts.modified = status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec;
     return 0;
 }
 
@@ -354,7 +382,9 @@ int disk::restore_facts(os_file file, const file_facts &old) {
         return errno;
     if ((status.st_mode & 07777) != old.mode)
         return EPERM;
-    if (!old.capability.empty() && capability_of(fd) != old.capability &&
+    std::string capability;
+    if (!old.capability.empty() &&
+        (capability_of(fd, capability) != 0 || capability != old.capability) &&
         fsetxattr(fd, CAPABILITY, old.capability.data(), old.capability.size(), 0) != 0)
         return errno;
     return 0;

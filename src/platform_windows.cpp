@@ -264,8 +264,18 @@ std::string disk::check_in_place(const file_facts &) {
     return "";
 }
 
+int disk::identify(os_file file, file_facts &facts) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!identity(handle_of(file), info))
+        return errno_of(GetLastError());
+    facts.device = info.dwVolumeSerialNumber;
+    facts.inode = index_of(info);
+    return 0;
+}
+
 int disk::look_at(const std::string &path, file_facts &facts) {
-    // Kind only: a temporary directory here is the user's own, and identities are not needed.
+    // Kind and identity; the owner is not needed, as a temporary directory here is the user's
+    // own.
     facts = file_facts();
     const DWORD attributes = GetFileAttributesW(wide(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
@@ -273,7 +283,20 @@ int disk::look_at(const std::string &path, file_facts &facts) {
     facts.exists = true;
     facts.regular = (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && !is_link(path);
     facts.own = true;
-    return 0;
+    const HANDLE handle = CreateFileW(
+        wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return errno_of(GetLastError());
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool known = identity(handle, info);
+    const int error = known ? 0 : errno_of(GetLastError());
+    CloseHandle(handle);
+    if (known) {
+        facts.device = info.dwVolumeSerialNumber;
+        facts.inode = index_of(info);
+    }
+    return error;
 }
 
 int disk::confirm(const std::string &path, const file_facts &facts) {

@@ -53,6 +53,15 @@ std::string working_directory() {
     return result;
 }
 
+void settle_temporary_directory() {
+    const char *directory = std::getenv("TMPDIR");
+    if (directory == nullptr || directory[0] == '\0' || directory[0] == '/')
+        return;
+    const std::string here = working_directory();
+    if (!here.empty())
+        setenv("TMPDIR", (here + "/" + directory).c_str(), 1);
+}
+
 bool path_exists(const std::string &path) {
     struct stat status;
     return lstat(path.c_str(), &status) == 0;

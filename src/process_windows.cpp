@@ -38,6 +38,16 @@ std::string working_directory() {
     return result;
 }
 
+void settle_temporary_directory() {
+    wchar_t path[MAX_PATH + 1], full[MAX_PATH + 1];
+    const DWORD size = GetTempPathW(MAX_PATH + 1, path);
+    if (size == 0 || size > MAX_PATH)
+        return;
+    const DWORD full_size = GetFullPathNameW(path, MAX_PATH + 1, full, nullptr);
+    if (full_size != 0 && full_size <= MAX_PATH)
+        SetEnvironmentVariableW(L"TMP", full); // the first that GetTempPathW reads
+}
+
 bool path_exists(const std::string &path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }

@@ -653,6 +653,38 @@ class WindowsFiles(Scratch):
                          ": warning: a backup of ")
         self.assertEqual(read(leftover), b"older\n")
 
+    @unittest.skipUnless(WINDOWS and ARGS.emulator and shutil.which("strace"),
+                         "kills Wine with strace")
+    def test_leftovers_of_a_stopped_run_are_told(self):
+        maps_h = os.path.join(self.work, "maps.h")
+        second = os.path.join(self.work, ".maps.h.0123456789ab.old")
+        # Killed at its first write into the hard-linked file, once that is cut.
+        killed = ["strace", "-f", "-o", os.devnull, "-P", maps_h,
+                  "-e", "inject=pwrite64,write:signal=KILL:when=1"]
+        cases = [  # (what, set up, wrapper of the run that stops, what the next run tells)
+            ("a second name beside the file", lambda: os.link(maps_h, second), [],
+             ": warning: a second name of ../maps.h"),
+            ("killed while writing a file in place",
+             lambda: os.link(maps_h, os.path.join(self.root, "link")), killed,
+             ": warning: a backup of ../maps.h"),
+        ]
+        for what, set_up, wrapper, told in cases:
+            with self.subTest(what):
+                self.make_old_outputs()
+                self.put_list("forty_names")
+                set_up()
+                if wrapper:
+                    subprocess.run(wrapper + self.command(), cwd=self.maps, timeout=120,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    self.assertNotIn(read(maps_h), [native(golden("forty_names", "maps.h")),
+                                                     native(golden("five_names", "maps.h"))])
+                result = self.run_tool()
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn(told.encode(), result.stderr)
+                for name in os.listdir(self.work):
+                    if name.startswith(".maps.h."):
+                        os.remove(os.path.join(self.work, name))
+
     @unittest.skipUnless(WINDOWS, "the read-only attribute is Windows'")
     def test_read_only_output_is_refused(self):
         old = self.make_old_outputs()

@@ -563,6 +563,25 @@ class Replacement(unittest.TestCase):
                     os.rmdir(path)
                 self.assertEqual(stray(self.root), [])
 
+    def test_a_backup_replaced_before_it_is_opened_again(self):
+        # A backup is closed to be named (Windows renames no open file), then opened again to
+        # copy back from: only if it is still the file that was written.
+        self.make_old()
+        os.link(os.path.join(self.work, "wp_qclist.qc"), os.path.join(self.root, "link"))
+        run = subprocess.Popen(strace("rename:delay_exit=1000000:when=1") +
+                               [self.tool, "five_names.txt"], cwd=self.maps, env=traced(),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        time.sleep(0.5)  # the backup has its name by now
+        backup = [p for p in stray(self.root) if p.endswith(".backup")]
+        self.assertEqual(len(backup), 1)
+        write(os.path.join(self.work, "other"), b"not the old text\n")
+        os.rename(os.path.join(self.work, "other"), backup[0])
+        stderr = run.communicate(timeout=60)[1]
+        self.assertEqual(run.returncode, 1, stderr)
+        self.assertRegex(stderr.decode(), r"mapemit: \.\./wp_qclist\.qc: its backup "
+                         r"\.\./\.wp_qclist\.qc\.\S+\.backup was replaced while it was written")
+        self.assertEqual(self.outputs(), OLD)
+
     def test_names_never_vanish(self):
         # Each rename is slowed, and every output's name is looked at all the while.
         self.make_old()
@@ -721,51 +740,111 @@ class Replacement(unittest.TestCase):
         os.mkdir(odd_tmp)
         backup = "backup of ../maps.h, left by a run that was stopped while writing it"
         second = "a second name of ../maps.h, left by a run that was stopped while replacing it"
-        cases = [  # (what, directory, name, owner, TMPDIR, what is told)
+        # A directory given with -C is part of every path shown, quotes and all.
+        odd_maps = "q$(touch PWNED)'"
+        os.mkdir(os.path.join(self.work, odd_maps))
+        shutil.copy(os.path.join(self.maps, "five_names.txt"), os.path.join(self.work, odd_maps))
+        cases = [  # (what, directory, name, owner, TMPDIR, what is told, -C directory)
             ("a backup beside the file", self.work, ".maps.h.%s0123456789ab.backup" % tag,
-             None, self.tmp, backup),
+             None, self.tmp, backup, None),
             ("a backup in TMPDIR, named oddly", odd_tmp, ".maps.h.%s0123456789ab.backup" % tag,
-             None, odd_tmp, backup),
+             None, odd_tmp, backup, None),
+            ("a backup beside the file, run with -C", self.work,
+             ".maps.h.%s0123456789ab.backup" % tag, None, self.tmp, backup, odd_maps),
+            ("a backup in a relative TMPDIR, run with -C", self.tmp,
+             ".maps.h.%s0123456789ab.backup" % tag, None, os.path.relpath(self.tmp, self.work),
+             backup, odd_maps),
             ("a backup of another file", self.tmp, ".maps.h.1-2-0123456789ab.backup", None,
-             self.tmp, None),
+             self.tmp, None, None),
+            ("a backup older than the file, of one whose inode number it took", self.work,
+             ".maps.h.%s0123456789ab.backup" % tag, "older", self.tmp, None, None),
             ("not a name a run makes", self.tmp, ".maps.h.%s;rm -rf ~;#x.backup" % tag, None,
-             self.tmp, None),
+             self.tmp, None, None),
             ("a second name beside the file", self.work, ".maps.h.0123456789ab.old", "link",
-             self.tmp, second),
+             self.tmp, second, None),
         ]
         if ROOT:
             cases += [
                 ("another user's backup in TMPDIR", self.tmp,
-                 ".maps.h.%s0123456789ab.backup" % tag, NOBODY, self.tmp, None),
+                 ".maps.h.%s0123456789ab.backup" % tag, NOBODY, self.tmp, None, None),
                 ("another user's file named as backups were", self.tmp,
-                 ".maps.h.;rm -rf ~;#x.backup", NOBODY, self.tmp, None),
+                 ".maps.h.;rm -rf ~;#x.backup", NOBODY, self.tmp, None, None),
             ]
-        for what, directory, name, owner, tmp, told in cases:
+        for what, directory, name, owner, tmp, told, via in cases:
             with self.subTest(what):
                 path = os.path.join(directory, name)
                 if owner == "link":
                     os.link(os.path.join(self.work, "maps.h"), path)
                 else:
                     write(path, OLD["maps.h"])
-                    if owner is not None:
+                    if owner == "older":
+                        os.utime(path, (0, 0))
+                    elif owner is not None:
                         os.chown(path, owner, -1)
-                result = self.run_tool(env=dict(os.environ, TMPDIR=tmp))
-                os.remove(path)
-                self.assertEqual(result.returncode, 0, result.stderr)
-                warnings = [line for line in result.stderr.decode().splitlines()
-                            if ".maps.h." in line]
-                shown = (os.path.relpath(path, self.maps) if directory == self.work
-                         else path).replace("\x1b", "?")
-                if told is None:
-                    self.assertEqual(warnings, [])
-                elif told == backup:
-                    self.assertEqual(warnings, [
-                        "%s: warning: a %s; if ../maps.h is not whole, restore it with: cat "
-                        "'%s' > '../maps.h'; mapemit never removes it"
-                        % (shown, told, shown.replace("'", "'\\''"))])
-                else:
-                    self.assertEqual(warnings, ["%s: warning: %s; remove it, or the file is "
-                                                "written in place from now on" % (shown, told)])
+                cwd = self.work if via else self.maps
+                result = self.run_tool(["-C", via, "five_names.txt"] if via else "five_names.txt",
+                                       cwd=cwd, env=dict(os.environ, TMPDIR=tmp))
+                try:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    warnings = [line for line in result.stderr.decode().splitlines()
+                                if ".maps.h." in line]
+                    shown = os.path.relpath(path, self.maps) if directory == self.work else path
+                    target = "../maps.h"
+                    if via:
+                        shown = (os.path.join(via, shown) if directory == self.work
+                                 else os.path.join(self.work, tmp, name))
+                        target = os.path.join(via, target)
+
+                    def quoted(text):  # a control byte is made by printf, outside the quotes
+                        return "'%s'" % text.replace("'", "'\\''").replace(
+                            "\x1b", "'\"$(printf '\\033')\"'")
+
+                    if told is None:
+                        self.assertEqual(warnings, [])
+                    elif told == backup:
+                        self.assertEqual(warnings, [
+                            "%s: warning: a %s; if %s is not whole, restore it with: cat %s > "
+                            "%s; mapemit never removes it"
+                            % (shown.replace("\x1b", "?"), told.replace("../maps.h", target),
+                               target, quoted(shown), quoted(target))])
+                        # The advice, pasted into a shell, restores the file and does nothing else.
+                        advice = warnings[0].split("restore it with: ")[1].split("; mapemit")[0]
+                        write(os.path.join(self.work, "maps.h"), b"cut")
+                        subprocess.run(["sh", "-c", advice], cwd=cwd, check=True)
+                        self.assertEqual(read(os.path.join(self.work, "maps.h")), OLD["maps.h"])
+                        self.assertFalse(os.path.exists(os.path.join(cwd, "PWNED")))
+                    else:
+                        self.assertEqual(warnings, ["%s: warning: %s; remove it, or the file is "
+                                                    "written in place from now on"
+                                                    % (shown.replace("\x1b", "?"), told)])
+                finally:
+                    os.remove(path)
+
+    def test_strict_stops_before_any_file_is_made(self):
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed")
+        # A list that warns of nothing, and a backup that an earlier run left: the warning
+        # about it is an error, and no file is made, linked, renamed or removed.
+        for name in "abcde":
+            write(os.path.join(self.maps, "map_%s.qc" % name), b"")
+        self.make_old()
+        os.link(os.path.join(self.work, "maps.h"), os.path.join(self.root, "link"))
+        st = os.stat(os.path.join(self.work, "maps.h"))
+        backup = os.path.join(self.work, ".maps.h.%x-%x-0123456789ab.backup"
+                              % (st.st_dev, st.st_ino))
+        write(backup, OLD["maps.h"])
+        trace = os.path.join(self.root, "trace")
+        result = self.run_tool(["--strict", "five_names.txt"], env=traced(), wrapper=[
+            "strace", "-f", "-o", trace, "-e", "trace=%file,%desc"])
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn(b"warning: a backup of ../maps.h", result.stderr)
+        self.assertIn(b"--strict made the warnings above errors; nothing was written",
+                      result.stderr)
+        made = [line for line in read(trace).decode().splitlines()
+                if re.search(r"O_CREAT|link\(|linkat\(|rename|unlink", line)]
+        self.assertEqual(made, [])
+        self.assertEqual(self.outputs(), OLD)
+        self.assertEqual(stray(self.root), [backup])
 
     # --- an unprivileged user
 
@@ -867,6 +946,43 @@ class Replacement(unittest.TestCase):
                 env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
                 self.assert_result(self.run_tool(wrapper=wrapper, env=env),
                                    r"\.\./\S+: Input/output error")
+
+    def test_failed_look_ups_and_removals(self):
+        if shutil.which("strace") is None:
+            self.skipTest("strace is not installed")
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        link = os.path.join(self.root, "link")
+        cases = [  # (what fails, a hard-linked wp_qclist.qc, the failure, or the warnings)
+            # File capabilities that cannot be read may be there: nothing may start.
+            ("fgetxattr:error=EIO:when=1", False,
+             r"\.\./maps\.h: cannot read its file capabilities: Input/output error", []),
+            # Leftovers that cannot be removed after a run that replaced everything.
+            ("unlink:error=EIO", False, None,
+             ["../%s: warning: cannot remove ../.%s." % (n, n) for n in OUTPUTS]),
+            ("unlink:error=EIO", True, None,
+             # wp_qclist.qc's text and backup, and the others' second names
+             ["../%s: warning: cannot remove ../.%s." % (n, n)
+              for n in OUTPUTS + ["wp_qclist.qc"]]),
+        ]
+        for injection, linked, failure, warnings in cases:
+            with self.subTest(injection=injection, linked=linked):
+                self.make_old()
+                if linked:
+                    os.link(os.path.join(self.work, "wp_qclist.qc"), link)
+                result = self.run_tool(wrapper=strace(injection), env=env)
+                if linked:
+                    os.remove(link)
+                if failure is not None:
+                    self.assert_result(result, failure)
+                    continue
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(self.outputs(), self.new["five_names"])
+                told = sorted(re.sub(r"\.(?:[0-9a-f]+-)*[0-9a-f]{12}\.\S+: .*", ".", line)
+                              for line in result.stderr.decode().splitlines()
+                              if "cannot remove" in line)
+                self.assertEqual(told, sorted(warnings), result.stderr)
+                for path in stray(self.root):
+                    os.remove(path)
 
     def test_file_size_limit_with_a_file_written_in_place(self):
         import resource
