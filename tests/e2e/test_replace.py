@@ -841,7 +841,7 @@ class Replacement(unittest.TestCase):
         self.assertIn(b"--strict made the warnings above errors; nothing was written",
                       result.stderr)
         made = [line for line in read(trace).decode().splitlines()
-                if re.search(r"O_CREAT|link\(|linkat\(|rename|unlink", line)]
+                if re.search(r"O_CREAT|\b(link|linkat|rename|renameat2?|unlink|unlinkat)\(", line)]
         self.assertEqual(made, [])
         self.assertEqual(self.outputs(), OLD)
         self.assertEqual(stray(self.root), [backup])
