@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <new>
 #include <random>
 #include <system_error>
@@ -78,9 +79,15 @@ const std::size_t RANDOM_DIGITS = 12;
 std::string sibling_name(const std::string &target, const char *ending,
                          const std::string &directory = "", const std::string &tag = "") {
     static std::mt19937_64 random(seed());
+    static std::mutex random_in_use; // two files may be written at once
+    std::uint64_t digits;
+    {
+        const std::lock_guard<std::mutex> lock(random_in_use);
+        digits = random() & 0xffffffffffffULL;
+    }
     char suffix[40];
-    std::snprintf(suffix, sizeof suffix, "%012llx%s",
-                  static_cast<unsigned long long>(random() & 0xffffffffffffULL), ending);
+    std::snprintf(suffix, sizeof suffix, "%012llx%s", static_cast<unsigned long long>(digits),
+                  ending);
     const std::string place = directory.empty() ? directory_part(target) : directory;
     return joined(place, "." + kept_name(target) + "." + tag + suffix);
 }
@@ -133,14 +140,15 @@ std::string quoted(const std::string &path) {
     return result + "'";
 }
 
-// Copies from `from`, at its position, to `to` until the end, or `limit` bytes. No allocation:
-// it runs while files are replaced.
-int copy(disk &files, os_file from, os_file to, std::uint64_t limit = UINT64_MAX) {
-    static char block[256 * 1024];
+const std::size_t COPY_BLOCK_SIZE = 256 * 1024;
+
+// Copies from `from`, at its position, to `to` until the end, or `limit` bytes, through
+// `block` of COPY_BLOCK_SIZE bytes.
+int copy(disk &files, os_file from, os_file to, char *block, std::uint64_t limit = UINT64_MAX) {
     while (limit > 0) {
         std::size_t got = 0;
         const std::size_t want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(limit, sizeof block));
+            static_cast<std::size_t>(std::min<std::uint64_t>(limit, COPY_BLOCK_SIZE));
         int error = files.read(from, block, want, got);
         if (error == 0 && got == 0)
             return limit == UINT64_MAX ? 0 : EIO; // shorter than it was
@@ -155,15 +163,16 @@ int copy(disk &files, os_file from, os_file to, std::uint64_t limit = UINT64_MAX
 
 // Writes the whole of the open file `from` into `to` from its start, cutting what was there.
 // Both are handles kept from their creation: a name in a directory that others may write could
-// lead elsewhere by now.
+// lead elsewhere by now. No allocation: it runs while files are replaced, and one at a time.
 int copy_file_into(disk &files, os_file from, os_file to) {
+    static char block[COPY_BLOCK_SIZE];
     int error = files.rewind(from);
     if (error == 0)
         error = files.rewind(to);
     if (error == 0)
         error = files.cut(to);
     if (error == 0)
-        error = copy(files, from, to);
+        error = copy(files, from, to, block);
     return error;
 }
 
@@ -230,13 +239,13 @@ class replacing_sink final : public byte_sink {
     // Starts writing, with no comparison first.
     void start_writing() {
         const bool compared = comparing();
-        block_.clear();
         error_ = open_(out_, renamed_);
         if (error_ == 0 && compared && matched_ > 0) {
             error_ = disk_.rewind(old_);
             if (error_ == 0)
-                error_ = copy(disk_, old_, out_, matched_);
+                error_ = copy(disk_, old_, out_, block_.data(), matched_);
         }
+        block_.clear();
     }
     // Hands over the written file.
     os_file release() { return std::exchange(out_, NO_FILE); }
@@ -248,7 +257,7 @@ class replacing_sink final : public byte_sink {
     os_file old_;
     std::function<int(os_file &, bool &)> open_;
     os_file out_ = NO_FILE;
-    std::vector<char> block_ = std::vector<char>(256 * 1024);
+    std::vector<char> block_ = std::vector<char>(COPY_BLOCK_SIZE);
     std::size_t at_ = 0, got_ = 0;
     std::uint64_t matched_ = 0;
     bool renamed_ = false;    // the file becomes the target: worth writing to the disk early
@@ -273,6 +282,8 @@ bool one_file(const std::string &destination, const file_facts &facts,
 }
 
 file_replacement::~file_replacement() {
+    if (meanwhile_.valid())
+        meanwhile_.wait();
     discard();
 }
 
@@ -426,7 +437,7 @@ std::string file_replacement::back_up(pending_file &file) {
         return std::strerror(error);
     error = disk_.rewind(file.file);
     if (error == 0)
-        error = copy(disk_, file.file, stream);
+        error = copy(disk_, file.file, stream, std::vector<char>(COPY_BLOCK_SIZE).data());
     if (error == 0)
         error = disk_.sync(stream);
     file_facts made;
@@ -490,15 +501,56 @@ bool file_replacement::write(const std::string &target, const emit_text &emit, s
         ++at;
     if (at == pending_.size() && !open(target, error))
         return false;
+    pending_[at].opened = false;
+    if (write_file(pending_[at], emit, error))
+        return true;
+    // Failures are told in the targets' order.
+    if (meanwhile_.valid() && meanwhile_at_ < at)
+        wait_for_meanwhile(error);
+    return false;
+}
+
+void file_replacement::write_meanwhile(const std::string &target, emit_text emit) {
+    std::size_t at = 0;
+    while (!(pending_[at].opened && pending_[at].target == target))
+        ++at;
     pending_file &file = pending_[at];
     file.opened = false;
+    meanwhile_at_ = at;
+    auto write_it = [this, &file, emit = std::move(emit)] {
+        std::string error;
+        return write_file(file, emit, error) ? std::string() : error;
+    };
+    try {
+        // Interrupts go to the caller's thread alone, which can remove what this one made.
+        const interrupts_held held;
+        meanwhile_ = std::async(std::launch::async, write_it);
+    } catch (const std::system_error &) {
+        // No thread to be had (a limit on threads or on memory).
+        std::promise<std::string> written;
+        written.set_value(write_it());
+        meanwhile_ = written.get_future();
+    }
+}
+
+bool file_replacement::wait_for_meanwhile(std::string &error) {
+    if (!meanwhile_.valid())
+        return true;
+    const std::string failed = meanwhile_.get();
+    if (failed.empty())
+        return true;
+    error = failed;
+    return false;
+}
+
+bool file_replacement::write_file(pending_file &file, const emit_text &emit, std::string &error) {
     bool unchanged = false;
     std::string refused;
     int write_error = write_text(file, emit, unchanged, refused);
     if (write_error == 0 && file.in_place && !unchanged && file.old.regular)
         refused = back_up(file);
     if (write_error != 0 || !refused.empty()) {
-        error = refused.empty() ? failure(target, write_error) : target + ": " + refused;
+        error = refused.empty() ? failure(file.target, write_error) : file.target + ": " + refused;
         return false;
     }
     if (interrupted()) {
@@ -597,6 +649,10 @@ std::string file_replacement::put_back(pending_file &file) {
 }
 
 bool file_replacement::commit(std::string &error) {
+    if (!wait_for_meanwhile(error)) {
+        discard();
+        return false;
+    }
     if (pending_.empty())
         return true;
     if (interrupted()) {

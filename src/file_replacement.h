@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,11 @@ class file_replacement {
     // Runs `emit` on a printer for `target` and writes its text in full; opens it first if
     // open() has not. On failure returns false with `error` set to "<target>: <reason>".
     bool write(const std::string &target, const emit_text &emit, std::string &error);
+    // As write(), for a target that open() has opened, but on a second thread, while the caller
+    // writes the others: emit must only read what the caller leaves alone until commit(). Where
+    // no thread can be started, it writes at once. Its failure comes out of commit(), or out of
+    // a write() that fails for a target opened after it, in place of that one's.
+    void write_meanwhile(const std::string &target, emit_text emit);
     // Replaces every target. On failure returns false with `error` set, and every target
     // keeps its old contents.
     bool commit(std::string &error);
@@ -98,6 +104,10 @@ class file_replacement {
         bool moved_in = false;         // while committing: the new file has the destination's name
         bool written = false;          // while committing, in place: the file was (partly) written
     };
+    bool write_file(pending_file &file, const emit_text &emit, std::string &error);
+    // Waits for the target written meanwhile, if any; its error goes to `error`. Returns
+    // whether it was written.
+    bool wait_for_meanwhile(std::string &error);
     // Creates a temporary file for `file` beside its destination, or in the temporary
     // directory when `elsewhere`; returns 0 or an errno value.
     int create_beside(pending_file &file, const char *ending, bool elsewhere, bool give_owner,
@@ -122,4 +132,6 @@ class file_replacement {
     std::function<std::string(const std::string &)> show_;
     std::vector<pending_file> pending_;
     std::vector<std::string> warnings_;
+    std::future<std::string> meanwhile_; // its error, or ""
+    std::size_t meanwhile_at_ = 0;       // its place in pending_
 };

@@ -2,7 +2,7 @@
 // takes its usual course.
 #include "interrupt_cleanup.h"
 
-#include <csignal>
+#include <atomic>
 #include <cstring>
 
 #include "platform.h"
@@ -13,13 +13,15 @@ namespace {
 const int SLOTS = 16;
 const std::size_t PATH_SIZE = 4096;
 
-// Written only while interrupts are held; a slot is filled before it is marked used.
+// Written only while interrupts are held, by any thread: a slot is claimed, filled, and only
+// then marked used.
+const int FREE = 0, CLAIMED = 1, USED = 2;
 char paths[SLOTS][PATH_SIZE];
-volatile std::sig_atomic_t used[SLOTS];
+std::atomic<int> state[SLOTS];
 
 void remove_leftovers() {
     for (int i = 0; i < SLOTS; ++i)
-        if (used[i] != 0)
+        if (state[i].load() == USED)
             remove_now(paths[i]);
 }
 
@@ -33,9 +35,10 @@ void remember_leftover(const std::string &path) {
     if (path.size() >= PATH_SIZE)
         return;
     for (int i = 0; i < SLOTS; ++i) {
-        if (used[i] == 0) {
+        int free = FREE;
+        if (state[i].compare_exchange_strong(free, CLAIMED)) {
             std::memcpy(paths[i], path.c_str(), path.size() + 1);
-            used[i] = 1;
+            state[i].store(USED);
             return;
         }
     }
@@ -43,7 +46,7 @@ void remember_leftover(const std::string &path) {
 
 void forget_leftovers() {
     for (int i = 0; i < SLOTS; ++i)
-        used[i] = 0;
+        state[i].store(FREE);
 }
 
 interrupts_held::interrupts_held() {

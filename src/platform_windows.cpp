@@ -9,6 +9,7 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <vector>
 #include <windows.h>
 
 const char *const FILE_LINE_END = "\r\n";
@@ -122,11 +123,12 @@ HANDLE handle_of(os_file file) {
 // The path that a handle's file has in the end, after every link and junction, without the
 // "\\?\" that the system puts before it.
 std::string final_path(HANDLE handle) {
-    static wchar_t path[32768];
-    const DWORD size = GetFinalPathNameByHandleW(handle, path, 32768, FILE_NAME_NORMALIZED);
+    std::vector<wchar_t> path(32768);
+    const DWORD size =
+        GetFinalPathNameByHandleW(handle, path.data(), 32768, FILE_NAME_NORMALIZED);
     if (size == 0 || size >= 32768)
         return "";
-    const std::string result = narrow(path, static_cast<int>(size));
+    const std::string result = narrow(path.data(), static_cast<int>(size));
     if (result.rfind("\\\\?\\UNC\\", 0) == 0)
         return "\\" + result.substr(7);
     return result.rfind("\\\\?\\", 0) == 0 ? result.substr(4) : result;

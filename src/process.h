@@ -35,7 +35,8 @@ void install_interrupt_handlers(void (*on_interrupt)());
 // True once Ctrl-C or Ctrl-Break was pressed (Windows); always false elsewhere, where the
 // signal itself ends the run.
 bool interrupted();
-// Between these, the interrupts above wait (POSIX). Calls may nest.
+// Between these, the interrupts above wait (POSIX), whichever thread takes them. Calls may
+// nest within a thread. A thread started while interrupts are held never takes them itself.
 void hold_interrupts();
 void release_interrupts();
 

@@ -1,12 +1,14 @@
 // The process on POSIX systems: descriptors and signals.
 #include "process.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,10 +73,19 @@ namespace {
 
 const int INTERRUPTS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 void (*interrupt_callback)() = nullptr;
-int held_depth = 0;
-sigset_t mask_before_hold;
+thread_local int held_depth = 0;
+thread_local sigset_t mask_before_hold;
+// Holds in all threads, and whether an interrupt is ending the process. A thread's own holds
+// keep the handler off that thread; these keep it waiting for the others'.
+std::atomic<int> holds{0};
+std::atomic<bool> ending{false};
 
 extern "C" void on_signal(int signal_number) {
+    // Another thread may be between creating a file and remembering it: wait for that. A hold
+    // that began after this is seen by its thread, which then creates nothing.
+    ending.store(true);
+    while (holds.load() != 0) {
+    }
     interrupt_callback();
     std::signal(signal_number, SIG_DFL);
     std::raise(signal_number);
@@ -109,12 +120,21 @@ void hold_interrupts() {
     sigemptyset(&held);
     for (const int signal_number : INTERRUPTS)
         sigaddset(&held, signal_number);
-    sigprocmask(SIG_BLOCK, &held, &mask_before_hold);
+    pthread_sigmask(SIG_BLOCK, &held, &mask_before_hold);
+    holds.fetch_add(1);
+    // The handler is cleaning up on another thread, and the process is about to end.
+    if (ending.load()) {
+        holds.fetch_sub(1);
+        for (;;)
+            pause();
+    }
 }
 
 void release_interrupts() {
-    if (--held_depth == 0)
-        sigprocmask(SIG_SETMASK, &mask_before_hold, nullptr);
+    if (--held_depth != 0)
+        return;
+    holds.fetch_sub(1);
+    pthread_sigmask(SIG_SETMASK, &mask_before_hold, nullptr);
 }
 
 void prepare_console() {}

@@ -857,7 +857,8 @@ class Failures(Scratch):
         old = self.make_old_outputs()
         write(os.path.join(self.maps, "maplist.txt"),
               b"".join(b"map_n%06d.qc\n" % i for i in range(300000)))
-        # Never read: the run stalls on its progress listing, which comes once maps.h is written.
+        # Never read: the run stalls on its progress listing, which comes once maps.h is written;
+        # by then wp_qclist.qc is being written as well, on a thread of its own.
         read_end, write_end = os.pipe()
         try:
             # No waypoint files: a warning for every name, which nobody reads either.
@@ -865,10 +866,11 @@ class Failures(Scratch):
                                        stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
             deadline = time.monotonic() + 30
             while time.monotonic() < deadline:
-                if len([n for n in os.listdir(self.work) if n.endswith(".tmp")]) == 1:
+                if len([n for n in os.listdir(self.work) if n.endswith(".tmp")]) == 2:
                     break
                 time.sleep(0.01)
-            self.assertEqual(len([n for n in os.listdir(self.work) if n.endswith(".tmp")]), 1)
+            self.assertEqual(sorted(n.split(".")[1] for n in os.listdir(self.work)
+                                    if n.endswith(".tmp")), ["maps", "wp_qclist"])
             process.send_signal(signal.SIGINT)
             process.communicate(timeout=30)
         finally:
