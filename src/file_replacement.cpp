@@ -15,6 +15,7 @@
 
 #include "interrupt_cleanup.h"
 #include "process.h"
+#include "second_core.h"
 
 namespace {
 
@@ -517,20 +518,10 @@ void file_replacement::write_meanwhile(const std::string &target, emit_text emit
     pending_file &file = pending_[at];
     file.opened = false;
     meanwhile_at_ = at;
-    auto write_it = [this, &file, emit = std::move(emit)] {
+    meanwhile_ = on_second_core([this, &file, emit = std::move(emit)] {
         std::string error;
         return write_file(file, emit, error) ? std::string() : error;
-    };
-    try {
-        // Interrupts go to the caller's thread alone, which can remove what this one made.
-        const interrupts_held held;
-        meanwhile_ = std::async(std::launch::async, write_it);
-    } catch (const std::system_error &) {
-        // No thread to be had (a limit on threads or on memory).
-        std::promise<std::string> written;
-        written.set_value(write_it());
-        meanwhile_ = written.get_future();
-    }
+    });
 }
 
 bool file_replacement::wait_for_meanwhile(std::string &error) {

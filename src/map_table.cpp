@@ -2,6 +2,9 @@
 #include "map_table.h"
 
 #include <algorithm>
+#include <future>
+
+#include "second_core.h"
 
 std::uint32_t map_table::line(std::size_t position) const {
     // Every read starts a line of its own unless it went on with a long one.
@@ -54,21 +57,14 @@ struct sort_key {
 // Below this many keys a comparison sort beats another radix pass.
 const std::ptrdiff_t SMALL_RUN = 64;
 
-// Sorts keys whose heads agree on their first `byte` bytes: an in-place radix pass on the next
-// byte (most significant first), then the same on each bucket. Keys agreeing on all eight bytes,
-// and small buckets, go to the comparison sort. Memory is read in order, and each bucket is
-// soon small enough to stay in the cache.
-template <typename Before>
-void radix_sort(sort_key *first, sort_key *last, unsigned byte, const Before &before) {
-    if (last - first < SMALL_RUN || byte == 8) {
-        std::sort(first, last, before);
-        return;
-    }
+// Puts keys in buckets by their byte `byte` (most significant first), in place; bucket d ends
+// at `end[d]`.
+void distribute(sort_key *first, sort_key *last, unsigned byte, std::size_t (&end)[256]) {
     const unsigned shift = 56 - 8 * byte;
     const auto digit = [shift](const sort_key &key) {
         return static_cast<std::size_t>(key.head >> shift & 0xff);
     };
-    std::size_t next[256] = {}, end[256];
+    std::size_t next[256] = {};
     for (const sort_key *key = first; key != last; ++key)
         ++next[digit(*key)];
     std::size_t total = 0;
@@ -86,7 +82,16 @@ void radix_sort(sort_key *first, sort_key *last, unsigned byte, const Before &be
             first[next[d]++] = key;
         }
     }
-    for (std::size_t d = 0, begin = 0; d < 256; begin = end[d++]) {
+}
+
+template <typename Before>
+void radix_sort(sort_key *first, sort_key *last, unsigned byte, const Before &before);
+
+// Sorts buckets `from` to `to` (not included) of those that distribute() made on byte `byte`.
+template <typename Before>
+void sort_buckets(sort_key *first, const std::size_t (&end)[256], std::size_t from,
+                  std::size_t to, unsigned byte, const Before &before) {
+    for (std::size_t d = from, begin = d == 0 ? 0 : end[d - 1]; d < to; begin = end[d++]) {
         if (end[d] - begin < 2)
             continue;
         // A zero byte means the names ended: the rest of their heads is zero as well, so the
@@ -98,17 +103,34 @@ void radix_sort(sort_key *first, sort_key *last, unsigned byte, const Before &be
     }
 }
 
+// Sorts keys whose heads agree on their first `byte` bytes: an in-place radix pass on the next
+// byte, then the same on each bucket. Keys agreeing on all eight bytes, and small buckets, go
+// to the comparison sort. Memory is read in order, and each bucket is soon small enough to
+// stay in the cache.
+template <typename Before>
+void radix_sort(sort_key *first, sort_key *last, unsigned byte, const Before &before) {
+    if (last - first < SMALL_RUN || byte == 8) {
+        std::sort(first, last, before);
+        return;
+    }
+    std::size_t end[256];
+    distribute(first, last, byte, end);
+    sort_buckets(first, end, 0, 256, byte, before);
+}
+
 } // namespace
 
 void sort_map_table(map_table &table) {
     std::vector<sort_key> keys;
     keys.reserve(table.count());
+    std::uint64_t bytes_by_first[256] = {}; // bytes of the names, by their first byte
     for (std::uint32_t i = 0; i < table.count(); ++i) {
         const std::string_view name = table.stored(i);
         std::uint64_t head = 0;
         for (std::size_t b = 0; b < 8; ++b)
             head = head << 8 | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
         keys.push_back({head, i});
+        bytes_by_first[head >> 56] += name.size();
     }
     const auto before = [&table](const sort_key &a, const sort_key &b) {
         if (a.head != b.head)
@@ -117,21 +139,41 @@ void sort_map_table(map_table &table) {
         const int order = table.stored(a.index).compare(table.stored(b.index));
         return order != 0 ? order < 0 : a.index < b.index; // equal names keep list order
     };
-    radix_sort(keys.data(), keys.data() + keys.size(), 0, before);
 
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        table.order_[i] = keys[i].index;
+    // The first radix pass here; then each core sorts the buckets of about half of the names.
+    std::size_t end[256];
+    distribute(keys.data(), keys.data() + keys.size(), 0, end);
+    std::size_t split = 0; // buckets before it are this core's
+    while (split < 256 && (split == 0 ? 0 : end[split - 1]) < keys.size() / 2)
+        ++split;
+    const std::size_t middle = split == 0 ? 0 : end[split - 1];
+    const auto sort_part = [&](std::size_t from, std::size_t to, std::size_t first) {
+        sort_buckets(keys.data(), end, from, to, 0, before);
+        for (std::size_t i = first; i < (to == 0 ? 0 : end[to - 1]); ++i)
+            table.order_[i] = keys[i].index;
+    };
+    std::future<void> other = on_second_core([&] { sort_part(split, 256, middle); });
+    sort_part(0, split, 0);
+    other.get();
     decltype(keys)().swap(keys); // freed before the names are copied: a lower peak
 
-    // Lay the names out again in table order.
-    std::string names;
-    names.reserve(table.names_.size());
-    std::vector<std::uint32_t> starts{0};
-    starts.reserve(table.starts_.size());
-    for (const std::uint32_t index : table.order_) {
-        names.append(table.stored(index));
-        starts.push_back(static_cast<std::uint32_t>(names.size()));
-    }
+    // Lay the names out again in table order, each core half of them.
+    std::string names(table.names_.size(), '\0');
+    std::vector<std::uint32_t> starts(table.starts_.size(), 0);
+    const auto lay_out = [&](std::size_t from, std::size_t to, std::size_t at) {
+        for (std::size_t i = from; i < to; ++i) {
+            const std::string_view name = table.stored(table.order_[i]);
+            name.copy(&names[at], name.size());
+            at += name.size();
+            starts[i + 1] = static_cast<std::uint32_t>(at);
+        }
+    };
+    std::size_t middle_at = 0;
+    for (std::size_t d = 0; d < split; ++d)
+        middle_at += bytes_by_first[d];
+    other = on_second_core([&] { lay_out(middle, table.count(), middle_at); });
+    lay_out(0, middle, 0);
+    other.get();
     table.names_.swap(names);
     table.starts_.swap(starts);
 }

@@ -1,0 +1,23 @@
+// Work done on a second core while the caller goes on.
+#pragma once
+
+#include <future>
+#include <system_error>
+#include <utility>
+
+#include "interrupt_cleanup.h"
+
+// Starts `work` on a thread of its own and returns its future: get() waits for it, and gives
+// its result or throws what it threw. Interrupts never reach that thread: the caller's thread
+// takes them, and its handler waits for the other thread's holds (see interrupts_held). Where
+// no thread can be had (a limit on threads or on memory), the work is done before this returns.
+template <typename Work> auto on_second_core(Work work) -> std::future<decltype(work())> {
+    try {
+        const interrupts_held held; // the new thread starts with them blocked
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error &) {
+        auto done = std::async(std::launch::deferred, std::move(work));
+        done.wait();
+        return done;
+    }
+}
