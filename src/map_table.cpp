@@ -89,8 +89,8 @@ void radix_sort(sort_key *first, sort_key *last, unsigned byte, const Before &be
 
 // Sorts buckets `from` to `to` (not included) of those that distribute() made on byte `byte`.
 template <typename Before>
-void sort_buckets(sort_key *first, const std::size_t (&end)[256], std::size_t from,
-                  std::size_t to, unsigned byte, const Before &before) {
+void sort_buckets(sort_key *first, const std::size_t (&end)[256], std::size_t from, std::size_t to,
+                  unsigned byte, const Before &before) {
     for (std::size_t d = from, begin = d == 0 ? 0 : end[d - 1]; d < to; begin = end[d++]) {
         if (end[d] - begin < 2)
             continue;

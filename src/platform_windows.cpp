@@ -124,8 +124,7 @@ HANDLE handle_of(os_file file) {
 // "\\?\" that the system puts before it.
 std::string final_path(HANDLE handle) {
     std::vector<wchar_t> path(32768);
-    const DWORD size =
-        GetFinalPathNameByHandleW(handle, path.data(), 32768, FILE_NAME_NORMALIZED);
+    const DWORD size = GetFinalPathNameByHandleW(handle, path.data(), 32768, FILE_NAME_NORMALIZED);
     if (size == 0 || size >= 32768)
         return "";
     const std::string result = narrow(path.data(), static_cast<int>(size));

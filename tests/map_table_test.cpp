@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,51 @@ TEST(SortMapTable, EqualNamesKeepListOrder) {
     EXPECT_EQ(table.line(1), 4u);
     EXPECT_EQ(table.line(2), 1u);
     EXPECT_EQ(table.line(3), 3u);
+}
+
+// Large tables go through every part of the sort: the first radix pass, the buckets split
+// between two cores, and the names laid out by both. Each must match a stable sort of the
+// list, names and lines alike, however the names fall into buckets.
+TEST(SortMapTable, LargeTablesMatchAStableSort) {
+    std::mt19937 random(20261215);
+    const auto pick = [&random](const std::string &alphabet, std::size_t size) {
+        std::string name;
+        for (std::size_t i = 0; i < size; ++i)
+            name += alphabet[random() % alphabet.size()];
+        return name;
+    };
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789_";
+    const std::vector<std::pair<const char *, std::function<std::string(std::size_t)>>> cases = {
+        {"first bytes spread", [&](std::size_t) { return pick(letters, 1 + random() % 14); }},
+        {"one first byte", [&](std::size_t) { return "q" + pick(letters, random() % 14); }},
+        {"almost all in the last bucket",
+         [&](std::size_t i) { return (i % 100 == 0 ? "a" : "z") + pick("ab", random() % 12); }},
+        {"almost all in the first bucket",
+         [&](std::size_t i) { return (i % 100 == 0 ? "z" : "a") + pick("ab", random() % 12); }},
+        {"long shared heads and duplicates",
+         [&](std::size_t) { return "aerowalk" + pick("ab", random() % 4); }},
+        {"empty names among others",
+         [&](std::size_t i) { return i % 3 == 0 ? std::string() : pick("\x7f~!", 5); }},
+    };
+    for (const auto &[what, make] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<std::pair<std::string, std::uint32_t>> expected; // name, line
+        std::string list;
+        for (std::uint32_t i = 0; i < 20000; ++i) {
+            expected.emplace_back(make(i), i + 1);
+            list += "map_" + expected.back().first + "\n";
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        map_table table;
+        read_list(list, 0, &table);
+        sort_map_table(table);
+        ASSERT_EQ(table.count(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(table.name(i), expected[i].first) << "at " << i;
+            ASSERT_EQ(table.line(i), expected[i].second) << "at " << i;
+        }
+    }
 }
 
 std::string utf16(const std::u16string &text, bool big_endian) {
