@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <set>
@@ -272,8 +273,8 @@ TEST_F(FileReplacement, AFailedWriteOfATemporaryFileChangesNothing) {
 }
 
 // A disk, for any number of threads, that fails every write to the temporary files of the
-// targets named in `failing`, and whose creation of a temporary file of the target named
-// `slow` sets `created` and then takes 200 ms more.
+// targets named in `failing`, and that runs `hold` once it has created a temporary file of the
+// target named `held`, before it returns.
 class per_target_disk : public disk {
   public:
     int create(const std::string &path, const file_facts &old, bool give_owner,
@@ -284,10 +285,8 @@ class per_target_disk : public disk {
             const std::lock_guard<std::mutex> lock(in_use_);
             failing_files_.insert(file);
         }
-        if (error == 0 && target == slow) {
-            created = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
+        if (error == 0 && target == held)
+            hold();
         return error;
     }
     int write(os_file file, const char *data, std::size_t size) override {
@@ -307,8 +306,8 @@ class per_target_disk : public disk {
         return disk::close(file);
     }
     std::set<std::string> failing;
-    std::string slow;
-    std::atomic<bool> created{false};
+    std::string held;
+    std::function<void()> hold;
 
   private:
     // The target that a file beside it is made for: ".<target>.<random>.tmp".
@@ -366,6 +365,30 @@ TEST_F(FileReplacement, FailuresAreToldInTheTargetsOrderWhicheverThreadWroteThem
     }
 }
 
+TEST_F(FileReplacement, TargetsAddedWhileOneIsWrittenMeanwhileLeaveItsWritingAlone) {
+    put(at("one"), "old one\n");
+    std::atomic<bool> added{false};
+    per_target_disk disk;
+    disk.held = "one";
+    disk.hold = [&added] {
+        while (!added)
+            std::this_thread::yield();
+    };
+    const std::vector<std::string> names = {"one", "two", "three", "four", "five"};
+    std::string error;
+    file_replacement files(disk);
+    ASSERT_TRUE(files.open(at("one"), error)) << error;
+    files.write_meanwhile(at("one"), lines("new", "one"));
+    // Opened by write(): each is added to the set while "one" is being written.
+    for (std::size_t i = 1; i < names.size(); ++i)
+        EXPECT_TRUE(files.write(at(names[i].c_str()), lines("new", names[i]), error)) << error;
+    added = true;
+    ASSERT_TRUE(files.commit(error)) << error;
+    for (const std::string &name : names)
+        EXPECT_EQ(slurp(at(name.c_str())), "new" + std::string(EOL) + "\t" + name + EOL) << name;
+    EXPECT_EQ(listing(), (std::set<std::string>(names.begin(), names.end())));
+}
+
 #ifndef _WIN32
 // An interrupt comes to the first thread while the second has created its temporary file and
 // not yet remembered it for removal: the handler waits for that, and the file goes.
@@ -373,14 +396,19 @@ TEST_F(FileReplacement, AnInterruptWaitsForTheOtherThreadToRememberWhatItMade) {
     put(at("one"), "old one\n");
     const auto interrupted_meanwhile = [this] {
         install_interrupt_cleanup();
+        std::atomic<bool> created{false};
         per_target_disk disk;
-        disk.slow = "one";
+        disk.held = "one";
+        disk.hold = [&created] {
+            created = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        };
         file_replacement files(disk);
         std::string error;
         if (!files.open(at("one"), error))
             return;
         files.write_meanwhile(at("one"), lines("new", "one"));
-        while (!disk.created)
+        while (!created)
             std::this_thread::yield();
         kill(getpid(), SIGTERM);
     };
