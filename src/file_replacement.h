@@ -2,6 +2,7 @@
 // of what the user set on the old file lost.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <future>
 #include <string>
@@ -130,7 +131,8 @@ class file_replacement {
     disk &disk_;
     bool keep_unchanged_;
     std::function<std::string(const std::string &)> show_;
-    std::vector<pending_file> pending_;
+    // A deque: a target added while another is written meanwhile leaves that one in place.
+    std::deque<pending_file> pending_;
     std::vector<std::string> warnings_;
     std::future<std::string> meanwhile_; // its error, or ""
     std::size_t meanwhile_at_ = 0;       // its place in pending_

@@ -1,17 +1,26 @@
 // Tests for replacing files: writing, replacement, and nothing lost on failure.
 #include "file_replacement.h"
+#include "interrupt_cleanup.h"
 #include "test_directory.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
-
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#ifndef _WIN32
+#include <signal.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -262,5 +271,151 @@ TEST_F(FileReplacement, AFailedWriteOfATemporaryFileChangesNothing) {
     EXPECT_EQ(slurp(at("one")), "old one\n");
     EXPECT_EQ(listing(), (std::set<std::string>{"one"}));
 }
+
+// A disk, for any number of threads, that fails every write to the temporary files of the
+// targets named in `failing`, and that runs `hold` once it has created a temporary file of the
+// target named `held`, before it returns.
+class per_target_disk : public disk {
+  public:
+    int create(const std::string &path, const file_facts &old, bool give_owner,
+               os_file &file) override {
+        const int error = disk::create(path, old, give_owner, file);
+        const std::string target = target_of(path);
+        if (error == 0 && failing.count(target) != 0) {
+            const std::lock_guard<std::mutex> lock(in_use_);
+            failing_files_.insert(file);
+        }
+        if (error == 0 && target == held)
+            hold();
+        return error;
+    }
+    int write(os_file file, const char *data, std::size_t size) override {
+        {
+            const std::lock_guard<std::mutex> lock(in_use_);
+            if (failing_files_.count(file) != 0)
+                return ENOSPC;
+        }
+        return disk::write(file, data, size);
+    }
+    int close(os_file file) override {
+        {
+            // Its number may come back for another file.
+            const std::lock_guard<std::mutex> lock(in_use_);
+            failing_files_.erase(file);
+        }
+        return disk::close(file);
+    }
+    std::set<std::string> failing;
+    std::string held;
+    std::function<void()> hold;
+
+  private:
+    // The target that a file beside it is made for: ".<target>.<random>.tmp".
+    static std::string target_of(const std::string &path) {
+        const std::string name = path.substr(path.find_last_of("/\\") + 1);
+        return name.substr(1, name.find('.', 1) - 1);
+    }
+    std::mutex in_use_;
+    std::set<os_file> failing_files_;
+};
+
+TEST_F(FileReplacement, FailuresAreToldInTheTargetsOrderWhicheverThreadWroteThem) {
+    const std::vector<std::string> names = {"one", "two", "three"};
+    struct failure_case {
+        const char *meanwhile;       // the target written on the second thread
+        std::set<std::string> fails; // the targets whose writes fail
+        const char *told;            // the one whose failure is told
+        bool by_commit;              // by commit(), as every write() succeeded
+    };
+    const failure_case cases[] = {
+        // Written meanwhile, before the target that write() fails on: its failure is told.
+        {"one", {"one", "two"}, "one", false},
+        // After it: write()'s own failure.
+        {"three", {"two", "three"}, "two", false},
+        // Before it, but written whole: write()'s own failure.
+        {"one", {"two"}, "two", false},
+        // Alone: commit() fails with it.
+        {"two", {"two"}, "two", true},
+    };
+    for (const failure_case &c : cases) {
+        SCOPED_TRACE(std::string(c.meanwhile) + ", " + c.told);
+        for (const std::string &name : names)
+            put(at(name.c_str()), "old " + name + "\n");
+        per_target_disk disk;
+        disk.failing = c.fails;
+        {
+            file_replacement files(disk);
+            std::string error;
+            for (const std::string &name : names)
+                ASSERT_TRUE(files.open(at(name.c_str()), error)) << error;
+            files.write_meanwhile(at(c.meanwhile), lines("new", c.meanwhile));
+            bool written = true;
+            for (const std::string &name : names)
+                if (written && name != c.meanwhile)
+                    written = files.write(at(name.c_str()), lines("new", name), error);
+            EXPECT_EQ(written, c.by_commit);
+            if (written) {
+                EXPECT_FALSE(files.commit(error));
+            }
+            EXPECT_EQ(error, at(c.told) + ": No space left on device");
+        }
+        for (const std::string &name : names)
+            EXPECT_EQ(slurp(at(name.c_str())), "old " + name + "\n") << name;
+        EXPECT_EQ(listing(), (std::set<std::string>{"one", "two", "three"}));
+    }
+}
+
+TEST_F(FileReplacement, TargetsAddedWhileOneIsWrittenMeanwhileLeaveItsWritingAlone) {
+    put(at("one"), "old one\n");
+    std::atomic<bool> added{false};
+    per_target_disk disk;
+    disk.held = "one";
+    disk.hold = [&added] {
+        while (!added)
+            std::this_thread::yield();
+    };
+    const std::vector<std::string> names = {"one", "two", "three", "four", "five"};
+    std::string error;
+    file_replacement files(disk);
+    ASSERT_TRUE(files.open(at("one"), error)) << error;
+    files.write_meanwhile(at("one"), lines("new", "one"));
+    // Opened by write(): each is added to the set while "one" is being written.
+    for (std::size_t i = 1; i < names.size(); ++i)
+        EXPECT_TRUE(files.write(at(names[i].c_str()), lines("new", names[i]), error)) << error;
+    added = true;
+    ASSERT_TRUE(files.commit(error)) << error;
+    for (const std::string &name : names)
+        EXPECT_EQ(slurp(at(name.c_str())), "new" + std::string(EOL) + "\t" + name + EOL) << name;
+    EXPECT_EQ(listing(), (std::set<std::string>(names.begin(), names.end())));
+}
+
+#ifndef _WIN32
+// An interrupt comes to the first thread while the second has created its temporary file and
+// not yet remembered it for removal: the handler waits for that, and the file goes.
+TEST_F(FileReplacement, AnInterruptWaitsForTheOtherThreadToRememberWhatItMade) {
+    put(at("one"), "old one\n");
+    const auto interrupted_meanwhile = [this] {
+        install_interrupt_cleanup();
+        std::atomic<bool> created{false};
+        per_target_disk disk;
+        disk.held = "one";
+        disk.hold = [&created] {
+            created = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        };
+        file_replacement files(disk);
+        std::string error;
+        if (!files.open(at("one"), error))
+            return;
+        files.write_meanwhile(at("one"), lines("new", "one"));
+        while (!created)
+            std::this_thread::yield();
+        kill(getpid(), SIGTERM);
+    };
+    EXPECT_EXIT(interrupted_meanwhile(), testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(slurp(at("one")), "old one\n");
+    EXPECT_EQ(listing(), (std::set<std::string>{"one"}));
+}
+#endif
 
 } // namespace

@@ -853,6 +853,26 @@ class Failures(Scratch):
         self.assertEqual((result.returncode, result.stderr), (2, b"mapemit: out of memory\n"))
 
     @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
+    @unittest.skipIf(ARGS.sanitized, "sanitizers reserve more address space than the limit")
+    def test_no_second_thread_to_be_had(self):
+        import resource
+        hard = resource.getrlimit(resource.RLIMIT_STACK)[1]
+        if hard != resource.RLIM_INFINITY and hard < 1 << 30:
+            self.skipTest("the stack limit cannot be raised to 1 GiB")
+
+        def no_room_for_a_thread():
+            # A new thread's stack is as big as the stack limit: 1 GiB, in 256 MiB of address
+            # space.
+            resource.setrlimit(resource.RLIMIT_STACK, (1 << 30, 1 << 30))
+            resource.setrlimit(resource.RLIMIT_AS, (256 << 20, 256 << 20))
+
+        self.put_list("names_1000")
+        result = self.run_tool(preexec_fn=no_room_for_a_thread)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assert_outputs_are("names_1000")
+        self.assert_clean_tree()
+
+    @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
     def test_interrupted_run_leaves_no_temporary_files(self):
         old = self.make_old_outputs()
         write(os.path.join(self.maps, "maplist.txt"),
