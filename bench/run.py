@@ -1,26 +1,29 @@
 #!/usr/bin/env python3
 """Benchmark: mapemit against the I/O floor, with peak memory and an output check.
 
-For each size it writes a map list of unique names of 3 to 14 characters (fixed seed), then
-alternates runs of mapemit and of the floor: `cat` reading the list and writing the same bytes
-that mapemit writes over the same four files. Both replace the files of the run before, so
-both pay for freeing the old files' blocks; a `sync` (not timed) before every run starts both
-from the same state. It prints medians, the median of the per-pair ratios and mapemit's peak
-resident memory, and checks that the output hashes match bench/expected.sha256. Then it times
-`mapemit --check` on the current files, which must exit 0, with its own peak memory.
+For each size it writes a map list of unique names of 3 to 14 characters (fixed seed), runs
+mapemit once and checks the output hashes against bench/expected.sha256, then times each case
+against its I/O floor, pair by pair, each side starting from the first list's files after a
+`sync` (not timed):
 
-A second table times, against the same floor, a rerun on the same list and a run after the
-list changed (one name added in the middle, starting from the files of the first list), each
-with and without --keep-unchanged (whose files must be the same), and a run where every output
-has a second hard link and is written in place; with the peak memory of all of them.
+- run: the floor is `cat` reading the list and writing the same bytes over the same four
+  files, so both pay for freeing the old files' blocks;
+- --check (which must exit 0): the floor is `cat` reading the list and the four files;
+- --keep-unchanged on the same list, and a run after the list changed (one name added in the
+  middle) with and without --keep-unchanged (whose files must be the same), and a run after
+  the change where every output has a second hard link and is written in place: the floor is
+  the one for a run.
+
+It prints, for each, the medians, the median of the per-pair ratios with their range, and
+mapemit's peak resident memory.
 
   python3 bench/run.py --mapemit build/mapemit                 # 800, 100k and 1M names
   python3 bench/run.py --mapemit build/mapemit --sizes 100000 --pairs 3
   python3 bench/run.py --mapemit build/mapemit --record        # rewrite expected.sha256
   python3 bench/run.py --mapemit build/mapemit --baseline other/mapemit --sizes 1000000
 
-With --baseline, the floor is another build of mapemit instead: pair by pair, the ratio is
-mapemit's time over the baseline's, printed as the median with its minimum and maximum.
+With --baseline, the other side of each pair is another build of mapemit, run with the same
+arguments from the same files: the ratio is mapemit's time over the baseline's.
 """
 
 import argparse
@@ -78,55 +81,6 @@ def digest(work):
     return result
 
 
-def scenarios(mapemit, maps, work, refs, pairs, floor, floor_cwd):
-    """Times the reruns, changed lists and in-place runs, each paired with the floor from the
-    same start; returns their median seconds and median ratios in order, and the peak memory
-    of them all."""
-    with open(os.path.join(maps, "maplist.txt")) as f:
-        lines = f.readlines()
-    lines.insert(len(lines) // 2, "map_zz_added_in_the_middle.qc\n")
-    with open(os.path.join(maps, "changed.txt"), "w", newline="\n") as f:
-        f.write("".join(lines))
-
-    def restore():
-        for name in OUTPUTS:
-            shutil.copy(os.path.join(refs, "ref_" + name), os.path.join(work, name))
-
-    cases = [(["maplist.txt"], False), (["--keep-unchanged", "maplist.txt"], False),
-             (["changed.txt"], True), (["--keep-unchanged", "changed.txt"], True)]
-    def link():
-        for name in OUTPUTS:
-            if not os.path.exists(os.path.join(work, "linked_" + name)):
-                os.link(os.path.join(work, name), os.path.join(work, "linked_" + name))
-
-    cases.append((["changed.txt"], False))  # every output written in place
-    results, peak, changed = [], 0.0, []
-    for number, (arguments, from_first) in enumerate(cases):
-        times, ratios = [], []
-        for _ in range(pairs):
-            restore()
-            if number == len(cases) - 1:
-                link()
-            os.sync()
-            seconds, rss, status = timed([mapemit] + arguments, maps)
-            if status != 0:
-                sys.exit("mapemit %s failed with status %d" % (" ".join(arguments), status))
-            restore()
-            os.sync()
-            floor_seconds, _, _ = timed(floor, floor_cwd)
-            times.append(seconds)
-            ratios.append(seconds / floor_seconds)
-            peak = max(peak, rss)
-        results.append((statistics.median(times), statistics.median(ratios)))
-        if from_first:
-            changed.append(digest(work))
-    if changed[0] != changed[1]:
-        sys.exit("--keep-unchanged wrote other files than a plain run")
-    for name in OUTPUTS:
-        os.remove(os.path.join(work, "linked_" + name))
-    return results, peak
-
-
 def load_expected():
     expected = {}
     if os.path.exists(EXPECTED):
@@ -134,6 +88,78 @@ def load_expected():
             n, name, value = line.split()
             expected.setdefault(int(n), []).append("%s %s" % (name, value))
     return expected
+
+
+def cases(maps, work, refs):
+    """The cases timed at each size: (name, arguments, whether the outputs have second hard
+    links, the floor command). Every case starts from the files of the first list."""
+    with open(os.path.join(maps, "maplist.txt")) as f:
+        lines = f.readlines()
+    lines.insert(len(lines) // 2, "map_zz_added_in_the_middle.qc\n")
+    with open(os.path.join(maps, "changed.txt"), "w", newline="\n") as f:
+        f.write("".join(lines))
+    # Writing: `cat` reads the list and writes the bytes of the first list's files over the
+    # same four files. Checking: `cat` reads the list and the four files.
+    write = "cat lists/maplist.txt > /dev/null && " + " && ".join(
+        "cat %s > %s" % (os.path.join(refs, "ref_" + name), name) for name in OUTPUTS)
+    read = "cat lists/maplist.txt %s > /dev/null" % " ".join(OUTPUTS)
+    return [
+        ("run", ["maplist.txt"], False, write),
+        ("--check", ["--check", "maplist.txt"], False, read),
+        ("--keep-unchanged, same list", ["--keep-unchanged", "maplist.txt"], False, write),
+        ("list changed", ["changed.txt"], False, write),
+        ("list changed, --keep-unchanged", ["--keep-unchanged", "changed.txt"], False, write),
+        ("list changed, in place (outputs hard-linked)", ["changed.txt"], True, write),
+    ]
+
+
+def time_case(mapemit, baseline, maps, work, refs, pairs, case):
+    """Alternates runs of mapemit and of the floor (or of the baseline, with the same
+    arguments), each from the first list's files after a sync; returns the medians, the median
+    ratio with its range, mapemit's peak memory, and the digest of what mapemit wrote."""
+    name, arguments, linked, floor = case
+
+    def restore():
+        for output in OUTPUTS:
+            path = os.path.join(work, output)
+            if os.path.exists(path):
+                os.remove(path)  # a fresh inode, so that links from the last pair go
+            shutil.copy(os.path.join(refs, "ref_" + output), path)
+            if linked:
+                os.link(path, os.path.join(work, "linked_" + output))
+
+    def clear_links():
+        for output in OUTPUTS:
+            if os.path.exists(os.path.join(work, "linked_" + output)):
+                os.remove(os.path.join(work, "linked_" + output))
+
+    ours, others, ratios, peak, written = [], [], [], 0.0, None
+    for pair in range(pairs):
+        clear_links()
+        restore()
+        os.sync()
+        seconds, rss, status = timed([mapemit] + arguments, maps)
+        if status != 0:
+            sys.exit("mapemit %s exited %d" % (" ".join(arguments), status))
+        if pair == pairs - 1:
+            written = digest(work)
+        clear_links()
+        restore()
+        os.sync()
+        if baseline:
+            other, _, status = timed([baseline] + arguments, maps)
+        else:
+            other, _, status = timed(floor, work)
+        if status != 0:
+            sys.exit("the %s exited %d in case %s" % ("baseline" if baseline else "floor",
+                                                     status, name))
+        ours.append(seconds)
+        others.append(other)
+        ratios.append(seconds / other)
+        peak = max(peak, rss)
+    clear_links()
+    return (statistics.median(ours), statistics.median(others), statistics.median(ratios),
+            min(ratios), max(ratios), peak, written)
 
 
 def main():
@@ -150,7 +176,7 @@ def main():
     failures = 0
     root = tempfile.mkdtemp(prefix="mapemit_bench_")
     try:
-        rows, more_rows = [], []
+        rows = []
         for n in [int(s) for s in args.sizes.split(",")]:
             work = os.path.join(root, str(n), "work")
             # The list sits where there is no waypoint directory (../maps): one warning, where
@@ -176,56 +202,23 @@ def main():
                     failures += 1
             for name in OUTPUTS:
                 shutil.copy(os.path.join(work, name), os.path.join(floor_dir, "ref_" + name))
-            floor = "cat lists/maplist.txt > /dev/null && " + " && ".join(
-                "cat ../floor/ref_%s > %s" % (name, name) for name in OUTPUTS)
-            floor_cwd = work
-            if args.baseline:
-                floor, floor_cwd = [os.path.abspath(args.baseline)], maps
-
-            ours, cats, ratios, peak = [], [], [], 0.0
-            for _ in range(args.pairs):
-                os.sync()
-                seconds, rss, _ = timed([mapemit], maps)
-                os.sync()
-                floor_seconds, _, floor_status = timed(floor, floor_cwd)
-                if floor_status != 0:
-                    sys.exit("the floor command failed with status %d" % floor_status)
-                ours.append(seconds)
-                cats.append(floor_seconds)
-                ratios.append(seconds / floor_seconds)
-                peak = max(peak, rss)
-            checks, check_peak = [], 0.0
-            for _ in range(args.pairs):
-                os.sync()
-                seconds, rss, status = timed([mapemit, "--check"], maps)
-                if status != 0:
-                    sys.exit("mapemit --check exited %d on current files at %d names" % (status, n))
-                checks.append(seconds)
-                check_peak = max(check_peak, rss)
-            rows.append((n, statistics.median(ours), statistics.median(cats),
-                         statistics.median(ratios), min(ratios), max(ratios), peak,
-                         statistics.median(checks), check_peak))
-            results, other_peak = scenarios(mapemit, maps, work, floor_dir, args.pairs, floor,
-                                            floor_cwd)
-            more_rows.append((n, results, other_peak))
+            baseline = os.path.abspath(args.baseline) if args.baseline else None
+            digests = {}
+            for case in cases(maps, work, floor_dir):
+                result = time_case(mapemit, baseline, maps, work, floor_dir, args.pairs, case)
+                rows.append((n, case[0]) + result[:6])
+                digests[case[0]] = result[6]
+            if digests["list changed"] != digests["list changed, --keep-unchanged"]:
+                sys.exit("--keep-unchanged wrote other files than a plain run")
             shutil.rmtree(os.path.join(root, str(n)))
 
         other = "baseline" if args.baseline else "floor"
-        print("| names | mapemit (s) | %s (s) | ratio | min | max | peak RSS (MiB) "
-              "| --check (s) | --check RSS (MiB) |" % other)
-        print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
-        for n, ours, cats, ratio, low, high, peak, check, check_peak in rows:
-            print("| %d | %.3f | %.3f | %.2f | %.2f | %.2f | %.1f | %.3f | %.1f |"
-                  % (n, ours, cats, ratio, low, high, peak, check, check_peak))
-        print()
-        print("Seconds, and the median ratio to the %s from the same start:" % other)
-        print("| names | rerun | rerun, --keep-unchanged | list changed "
-              "| list changed, --keep-unchanged | in place | peak RSS (MiB) |")
-        print("| ---: | ---: | ---: | ---: | ---: | ---: | ---: |")
-        for n, results, other_peak in more_rows:
-            print("| %d | %s | %.1f |" % (n, " | ".join("%.3f (%.2f)" % r for r in results),
-                                          other_peak))
-        by_n = {row[0]: row[1] for row in rows}
+        print("| names | case | mapemit (s) | %s (s) | ratio | min | max | peak RSS (MiB) |"
+              % other)
+        print("| ---: | --- | ---: | ---: | ---: | ---: | ---: | ---: |")
+        for row in rows:
+            print("| %d | %s | %.3f | %.3f | %.2f | %.2f | %.2f | %.1f |" % row)
+        by_n = {row[0]: row[2] for row in rows if row[1] == "run"}
         if 100000 in by_n and 1000000 in by_n:
             print("1M / 100k time: %.1fx (10x is linear, 12x is n log n)"
                   % (by_n[1000000] / by_n[100000]))

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 const int NAME_ATTEMPTS = 100;
 
 // Bytes written between starts of write-back.
-const std::size_t WRITE_BACK_STEP = std::size_t{32} << 20;
+const std::size_t WRITE_BACK_STEP = std::size_t{8} << 20;
 
 std::string failure(const std::string &target, int error_number) {
     return target + ": " + std::strerror(error_number);

@@ -54,16 +54,11 @@ struct sort_key {
     std::uint32_t index;
 };
 
-// Below this many keys a comparison sort beats another radix pass.
-const std::ptrdiff_t SMALL_RUN = 64;
-
-// Puts keys in buckets by their byte `byte` (most significant first), in place; bucket d ends
-// at `end[d]`.
-void distribute(sort_key *first, sort_key *last, unsigned byte, std::size_t (&end)[256]) {
-    const unsigned shift = 56 - 8 * byte;
-    const auto digit = [shift](const sort_key &key) {
-        return static_cast<std::size_t>(key.head >> shift & 0xff);
-    };
+// Puts the keys in buckets by their heads' first byte, in place (one radix pass); bucket d
+// ends at `end[d]`. Each bucket is then sorted on its own, and the buckets shared between two
+// cores.
+void distribute(sort_key *first, sort_key *last, std::size_t (&end)[256]) {
+    const auto digit = [](const sort_key &key) { return static_cast<std::size_t>(key.head >> 56); };
     std::size_t next[256] = {};
     for (const sort_key *key = first; key != last; ++key)
         ++next[digit(*key)];
@@ -82,40 +77,6 @@ void distribute(sort_key *first, sort_key *last, unsigned byte, std::size_t (&en
             first[next[d]++] = key;
         }
     }
-}
-
-template <typename Before>
-void radix_sort(sort_key *first, sort_key *last, unsigned byte, const Before &before);
-
-// Sorts buckets `from` to `to` (not included) of those that distribute() made on byte `byte`.
-template <typename Before>
-void sort_buckets(sort_key *first, const std::size_t (&end)[256], std::size_t from, std::size_t to,
-                  unsigned byte, const Before &before) {
-    for (std::size_t d = from, begin = d == 0 ? 0 : end[d - 1]; d < to; begin = end[d++]) {
-        if (end[d] - begin < 2)
-            continue;
-        // A zero byte means the names ended: the rest of their heads is zero as well, so the
-        // whole bucket holds one name, ordered by list index alone.
-        if (d == 0)
-            std::sort(first + begin, first + end[d], before);
-        else
-            radix_sort(first + begin, first + end[d], byte + 1, before);
-    }
-}
-
-// Sorts keys whose heads agree on their first `byte` bytes: an in-place radix pass on the next
-// byte, then the same on each bucket. Keys agreeing on all eight bytes, and small buckets, go
-// to the comparison sort. Memory is read in order, and each bucket is soon small enough to
-// stay in the cache.
-template <typename Before>
-void radix_sort(sort_key *first, sort_key *last, unsigned byte, const Before &before) {
-    if (last - first < SMALL_RUN || byte == 8) {
-        std::sort(first, last, before);
-        return;
-    }
-    std::size_t end[256];
-    distribute(first, last, byte, end);
-    sort_buckets(first, end, 0, 256, byte, before);
 }
 
 } // namespace
@@ -140,15 +101,16 @@ void sort_map_table(map_table &table) {
         return order != 0 ? order < 0 : a.index < b.index; // equal names keep list order
     };
 
-    // The first radix pass here; then each core sorts the buckets of about half of the names.
+    // Each core sorts the buckets of about half of the names.
     std::size_t end[256];
-    distribute(keys.data(), keys.data() + keys.size(), 0, end);
+    distribute(keys.data(), keys.data() + keys.size(), end);
     std::size_t split = 0; // buckets before it are this core's
     while (split < 256 && (split == 0 ? 0 : end[split - 1]) < keys.size() / 2)
         ++split;
     const std::size_t middle = split == 0 ? 0 : end[split - 1];
     const auto sort_part = [&](std::size_t from, std::size_t to, std::size_t first) {
-        sort_buckets(keys.data(), end, from, to, 0, before);
+        for (std::size_t d = from, begin = first; d < to; begin = end[d++])
+            std::sort(keys.data() + begin, keys.data() + end[d], before);
         for (std::size_t i = first; i < (to == 0 ? 0 : end[to - 1]); ++i)
             table.order_[i] = keys[i].index;
     };
