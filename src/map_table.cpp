@@ -114,7 +114,8 @@ void sort_map_table(map_table &table) {
         for (std::size_t i = first; i < (to == 0 ? 0 : end[to - 1]); ++i)
             table.order_[i] = keys[i].index;
     };
-    std::future<void> other = on_second_core([&] { sort_part(split, 256, middle); });
+    const bool two_cores = table.count() >= SECOND_CORE_MIN_NAMES;
+    std::future<void> other = on_second_core([&] { sort_part(split, 256, middle); }, two_cores);
     sort_part(0, split, 0);
     other.get();
     decltype(keys)().swap(keys); // freed before the names are copied: a lower peak
@@ -133,7 +134,7 @@ void sort_map_table(map_table &table) {
     std::size_t middle_at = 0;
     for (std::size_t d = 0; d < split; ++d)
         middle_at += bytes_by_first[d];
-    other = on_second_core([&] { lay_out(middle, table.count(), middle_at); });
+    other = on_second_core([&] { lay_out(middle, table.count(), middle_at); }, two_cores);
     lay_out(0, middle, 0);
     other.get();
     table.names_.swap(names);

@@ -19,6 +19,7 @@
 #include "map_table.h"
 #include "platform.h"
 #include "process.h"
+#include "second_core.h"
 #include "text_out.h"
 
 namespace {
@@ -205,23 +206,23 @@ int run(const std::string &list_path, const command_line &command, std::size_t w
     }
     if (command.strict && warnings != 0)
         return fail_strictly("nothing was written");
-    // The loader source, over half of the bytes, is written on a second core while the others
-    // are written here.
     const auto emit_text_of = [&](const output_file &file) -> emit_text {
         return [&table, &file](text_out &out) { file.emit(table, out); };
     };
+    // The loader source, over half of the bytes, is written on a second core while the others
+    // are written here.
+    const bool meanwhile = table.count() >= SECOND_CORE_MIN_NAMES;
     for (const output_file &file : OUTPUT_FILES)
-        if (file.emit == emit_loader)
+        if (file.emit == emit_loader && meanwhile)
             files.write_meanwhile(file.path, emit_text_of(file));
     for (const output_file &file : OUTPUT_FILES) {
-        // The progress listing comes once the header is written, before the loader source.
-        if (file.emit == emit_loader) {
-            if (!print([&](text_out &console) { emit_progress(table, console); }, command.quiet,
-                       error))
-                return fail(error);
-        } else if (!files.write(file.path, emit_text_of(file), error)) {
+        // The progress listing comes once the header is written.
+        if (file.emit == emit_loader &&
+            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet, error))
+            return fail(error);
+        if ((file.emit != emit_loader || !meanwhile) &&
+            !files.write(file.path, emit_text_of(file), error))
             return fail(shown_in(error, list_name(list_path)));
-        }
     }
     if (!files.commit(error))
         return fail(shown_in(error, list_name(list_path)));

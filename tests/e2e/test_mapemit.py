@@ -866,10 +866,16 @@ class Failures(Scratch):
             resource.setrlimit(resource.RLIMIT_STACK, (1 << 30, 1 << 30))
             resource.setrlimit(resource.RLIMIT_AS, (256 << 20, 256 << 20))
 
-        self.put_list("names_1000")
-        result = self.run_tool(preexec_fn=no_room_for_a_thread)
-        self.assertEqual((result.returncode, result.stderr), (0, b""))
-        self.assert_outputs_are("names_1000")
+        # Enough names to be worth a second thread; the files of a run that had one.
+        write(os.path.join(self.maps, "maplist.txt"),
+              b"".join(b"map_n%05d.qc\n" % (i * 7919 % 20000) for i in range(20000)))
+        self.assertEqual(self.run_tool("--quiet").returncode, 0)
+        expected = self.outputs()
+        for name in OUTPUTS:
+            os.remove(os.path.join(self.work, name))
+        result = self.run_tool("--quiet", preexec_fn=no_room_for_a_thread)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(self.outputs(), expected)
         self.assert_clean_tree()
 
     @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
