@@ -391,7 +391,7 @@ TEST_F(FileReplacement, TargetsAddedWhileOneIsWrittenMeanwhileLeaveItsWritingAlo
 
 #ifndef _WIN32
 // An interrupt comes to the first thread while the second has created its temporary file and
-// not yet remembered it for removal: the handler waits for that, and the file goes.
+// not yet remembered it for removal: the run ends once it is remembered, and the file goes.
 TEST_F(FileReplacement, AnInterruptWaitsForTheOtherThreadToRememberWhatItMade) {
     put(at("one"), "old one\n");
     const auto interrupted_meanwhile = [this] {
