@@ -13,9 +13,9 @@ constexpr std::size_t SECOND_CORE_MIN_NAMES = 10000;
 
 // Starts `work` on a thread of its own and returns its future: get() waits for it, and gives
 // its result or throws what it threw. Interrupts never reach that thread: the caller's thread
-// takes them, and its handler waits for the other thread's holds (see interrupts_held). Where
-// no thread is worth it, or none can be had (a limit on threads or on memory), the work is
-// done before this returns.
+// takes them, and an interrupt that comes while that thread holds them ends the run when it
+// lets go (see interrupts_held). Where no thread is worth it, or none can be had (a limit on
+// threads or on memory), the work is done before this returns.
 template <typename Work>
 auto on_second_core(Work work, bool worth_a_thread = true) -> std::future<decltype(work())> {
     if (worth_a_thread) {

@@ -391,7 +391,7 @@ TEST_F(FileReplacement, TargetsAddedWhileOneIsWrittenMeanwhileLeaveItsWritingAlo
 
 #ifndef _WIN32
 // An interrupt comes to the first thread while the second has created its temporary file and
-// not yet remembered it for removal: the handler waits for that, and the file goes.
+// not yet remembered it for removal: the run ends once it is remembered, and the file goes.
 TEST_F(FileReplacement, AnInterruptWaitsForTheOtherThreadToRememberWhatItMade) {
     put(at("one"), "old one\n");
     const auto interrupted_meanwhile = [this] {
@@ -411,6 +411,40 @@ TEST_F(FileReplacement, AnInterruptWaitsForTheOtherThreadToRememberWhatItMade) {
         while (!created)
             std::this_thread::yield();
         kill(getpid(), SIGTERM);
+    };
+    EXPECT_EXIT(interrupted_meanwhile(), testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(slurp(at("one")), "old one\n");
+    EXPECT_EQ(listing(), (std::set<std::string>{"one"}));
+}
+
+// The same, while the first thread holds a lock that the second needs before it lets go (as
+// malloc's, when both threads share an arena): the interrupt still ends the run, and the file
+// goes.
+TEST_F(FileReplacement, AnInterruptEndsTheRunWhenTheOtherThreadNeedsALockTheFirstHolds) {
+    put(at("one"), "old one\n");
+    const auto interrupted_meanwhile = [this] {
+        alarm(10); // a hang ends by SIGALRM, which fails the test
+        install_interrupt_cleanup();
+        std::mutex busy;
+        std::atomic<bool> created{false};
+        per_target_disk disk;
+        disk.held = "one";
+        disk.hold = [&] {
+            created = true;
+            const std::lock_guard<std::mutex> lock(busy);
+        };
+        file_replacement files(disk);
+        std::string error;
+        if (!files.open(at("one"), error))
+            return;
+        std::unique_lock<std::mutex> lock(busy);
+        files.write_meanwhile(at("one"), lines("new", "one"));
+        while (!created)
+            std::this_thread::yield();
+        kill(getpid(), SIGTERM);
+        lock.unlock(); // the handler came back: the other thread ends the run once it lets go
+        for (;;)
+            pause();
     };
     EXPECT_EXIT(interrupted_meanwhile(), testing::KilledBySignal(SIGTERM), "");
     EXPECT_EQ(slurp(at("one")), "old one\n");
