@@ -700,7 +700,8 @@ class Replacement(unittest.TestCase):
         for path in stray(self.root):
             os.remove(path)
         backup = None
-        for n in range(1, 20):
+        # A sanitized build makes writes of its own (16-byte probes of memory): count on more.
+        for n in range(1, 60):
             with self.subTest(killed_at_write=n):
                 self.make_old()
                 if not os.path.exists(link):
