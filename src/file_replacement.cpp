@@ -496,10 +496,15 @@ bool file_replacement::open(const std::string &target, std::string &error) {
     return true;
 }
 
-bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
+std::size_t file_replacement::opened_at(const std::string &target) const {
     std::size_t at = 0;
     while (at < pending_.size() && !(pending_[at].opened && pending_[at].target == target))
         ++at;
+    return at;
+}
+
+bool file_replacement::write(const std::string &target, const emit_text &emit, std::string &error) {
+    const std::size_t at = opened_at(target);
     if (at == pending_.size() && !open(target, error))
         return false;
     pending_[at].opened = false;
@@ -511,17 +516,18 @@ bool file_replacement::write(const std::string &target, const emit_text &emit, s
     return false;
 }
 
-void file_replacement::write_meanwhile(const std::string &target, emit_text emit) {
-    std::size_t at = 0;
-    while (!(pending_[at].opened && pending_[at].target == target))
-        ++at;
-    pending_file &file = pending_[at];
+void file_replacement::write_meanwhile(const std::string &target, emit_text emit,
+                                       bool worth_a_thread) {
+    const std::size_t at = opened_at(target);
+    pending_file &file = pending_.at(at);
     file.opened = false;
     meanwhile_at_ = at;
-    meanwhile_ = on_second_core([this, &file, emit = std::move(emit)] {
-        std::string error;
-        return write_file(file, emit, error) ? std::string() : error;
-    });
+    meanwhile_ = on_second_core(
+        [this, &file, emit = std::move(emit)] {
+            std::string error;
+            return write_file(file, emit, error) ? std::string() : error;
+        },
+        worth_a_thread);
 }
 
 bool file_replacement::wait_for_meanwhile(std::string &error) {

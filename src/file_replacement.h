@@ -77,9 +77,10 @@ class file_replacement {
     bool write(const std::string &target, const emit_text &emit, std::string &error);
     // As write(), for a target that open() has opened, but on a second thread, while the caller
     // writes the others: emit must only read what the caller leaves alone until commit(). Where
-    // no thread can be started, it writes at once. Its failure comes out of commit(), or out of
-    // a write() that fails for a target opened after it, in place of that one's.
-    void write_meanwhile(const std::string &target, emit_text emit);
+    // a thread is not worth it, or none can be started, it writes at once. Its failure comes
+    // out of commit(), or out of a write() that fails for a target opened after it, in place of
+    // that one's.
+    void write_meanwhile(const std::string &target, emit_text emit, bool worth_a_thread = true);
     // Replaces every target. On failure returns false with `error` set, and every target
     // keeps its old contents.
     bool commit(std::string &error);
@@ -105,6 +106,8 @@ class file_replacement {
         bool moved_in = false;         // while committing: the new file has the destination's name
         bool written = false;          // while committing, in place: the file was (partly) written
     };
+    // Where `target`, opened and not yet written, is in pending_; pending_.size() if nowhere.
+    std::size_t opened_at(const std::string &target) const;
     bool write_file(pending_file &file, const emit_text &emit, std::string &error);
     // Waits for the target written meanwhile, if any; its error goes to `error`. Returns
     // whether it was written.

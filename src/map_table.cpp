@@ -104,19 +104,20 @@ void sort_map_table(map_table &table) {
     // Each core sorts the buckets of about half of the names.
     std::size_t end[256];
     distribute(keys.data(), keys.data() + keys.size(), end);
+    const auto start = [&end](std::size_t d) { return d == 0 ? std::size_t{0} : end[d - 1]; };
     std::size_t split = 0; // buckets before it are this core's
-    while (split < 256 && (split == 0 ? 0 : end[split - 1]) < keys.size() / 2)
+    while (split < 256 && start(split) < keys.size() / 2)
         ++split;
-    const std::size_t middle = split == 0 ? 0 : end[split - 1];
-    const auto sort_part = [&](std::size_t from, std::size_t to, std::size_t first) {
-        for (std::size_t d = from, begin = first; d < to; begin = end[d++])
-            std::sort(keys.data() + begin, keys.data() + end[d], before);
-        for (std::size_t i = first; i < (to == 0 ? 0 : end[to - 1]); ++i)
+    const std::size_t middle = start(split);
+    const auto sort_part = [&](std::size_t from, std::size_t to) {
+        for (std::size_t d = from; d < to; ++d)
+            std::sort(keys.data() + start(d), keys.data() + end[d], before);
+        for (std::size_t i = start(from); i < start(to); ++i)
             table.order_[i] = keys[i].index;
     };
     const bool two_cores = table.count() >= SECOND_CORE_MIN_NAMES;
-    std::future<void> other = on_second_core([&] { sort_part(split, 256, middle); }, two_cores);
-    sort_part(0, split, 0);
+    std::future<void> other = on_second_core([&] { sort_part(split, 256); }, two_cores);
+    sort_part(0, split);
     other.get();
     decltype(keys)().swap(keys); // freed before the names are copied: a lower peak
 

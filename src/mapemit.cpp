@@ -211,18 +211,19 @@ int run(const std::string &list_path, const command_line &command, std::size_t w
     };
     // The loader source, over half of the bytes, is written on a second core while the others
     // are written here.
-    const bool meanwhile = table.count() >= SECOND_CORE_MIN_NAMES;
     for (const output_file &file : OUTPUT_FILES)
-        if (file.emit == emit_loader && meanwhile)
-            files.write_meanwhile(file.path, emit_text_of(file));
+        if (file.emit == emit_loader)
+            files.write_meanwhile(file.path, emit_text_of(file),
+                                  table.count() >= SECOND_CORE_MIN_NAMES);
     for (const output_file &file : OUTPUT_FILES) {
         // The progress listing comes once the header is written.
-        if (file.emit == emit_loader &&
-            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet, error))
-            return fail(error);
-        if ((file.emit != emit_loader || !meanwhile) &&
-            !files.write(file.path, emit_text_of(file), error))
+        if (file.emit == emit_loader) {
+            if (!print([&](text_out &console) { emit_progress(table, console); }, command.quiet,
+                       error))
+                return fail(error);
+        } else if (!files.write(file.path, emit_text_of(file), error)) {
             return fail(shown_in(error, list_name(list_path)));
+        }
     }
     if (!files.commit(error))
         return fail(shown_in(error, list_name(list_path)));
