@@ -22,6 +22,7 @@ struct command_line {
     bool strict = false;                  // --strict: warnings are errors
     bool quiet = false;                   // -q: nothing on standard output
     bool keep_unchanged = false;          // leave files alone whose text would not change
+    const char *line_end = "\n";          // of the generated files
     std::vector<operand> operands;        // the first is the list; the rest are ignored
     std::string error;                    // the first reason why the command line is wrong, or ""
 };

@@ -1,6 +1,8 @@
 // The map list reader: line ends, pieces of lines, name derivation, and reading the list file.
 #include "list_reader.h"
 
+#include "shown.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -193,19 +195,22 @@ std::string list_name(const std::string &path) {
     return path == STANDARD_INPUT_PATH ? STANDARD_INPUT_NAME : path;
 }
 
-bool read_map_list(const std::string &path, map_table &table, std::string &error, disk &files) {
-    const std::string quoted = " map list '" + list_name(path) + "': ";
+bool read_map_list(const std::string &path, map_table &table, std::string &error) {
+    const std::string quoted =
+        " map list '" + (path == STANDARD_INPUT_PATH ? list_name(path) : shown(path)) + "': ";
     os_file list = NO_FILE;
     if (path == STANDARD_INPUT_PATH) {
-        list = files.standard_input();
+        list = standard_input();
     } else {
-        const int open_error = files.open_for_reading(path, list);
-        if (open_error != 0) {
-            error = "cannot open" + quoted + std::strerror(open_error);
+        opened_file opened;
+        const std::string wrong = open_file(path, open_purpose::read, opened);
+        if (!wrong.empty()) {
+            error = "cannot open" + quoted + wrong;
             return false;
         }
+        list = opened.file;
         // The size is only a hint: the list is read to its end, however long it is by then.
-        table.reserve_for_list(files.size_hint(list));
+        table.reserve_for_list(opened.regular ? opened.size : 0);
     }
     // The first bytes tell how the list is encoded, so the first three are collected before
     // any is used; a UTF-16 list is collected whole and then decoded.
@@ -216,7 +221,7 @@ bool read_map_list(const std::string &path, map_table &table, std::string &error
     std::size_t got = 1;
     int read_error = 0;
     while (read_error == 0 && got != 0 && !full && !reader.ended()) {
-        read_error = files.read(list, block, sizeof block, got);
+        read_error = read_file(list, block, sizeof block, got);
         if (decided && !utf16) {
             full = !reader.feed(block, got);
             continue;
@@ -232,7 +237,7 @@ bool read_map_list(const std::string &path, map_table &table, std::string &error
         }
     }
     if (path != STANDARD_INPUT_PATH)
-        files.close(list);
+        close_file(list);
     if (read_error != 0) {
         error = "cannot read" + quoted + std::strerror(read_error);
         return false;

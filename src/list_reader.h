@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "map_table.h"
-#include "platform.h"
+#include "file_system.h"
 
 // The list path that stands for standard input, and how messages name it.
 constexpr const char *STANDARD_INPUT_PATH = "-";
@@ -65,5 +65,4 @@ std::string list_name(const std::string &path);
 // decoded become U+FFFD. On failure returns false and sets `error` to a complete message,
 // e.g. "cannot open map list 'x.txt': No such file or directory"; the table is then
 // incomplete and must not be used.
-bool read_map_list(const std::string &path, map_table &table, std::string &error,
-                   disk &files = system_disk());
+bool read_map_list(const std::string &path, map_table &table, std::string &error);

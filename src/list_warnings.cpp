@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform.h"
+#include "file_system.h"
 
 namespace {
 

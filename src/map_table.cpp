@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <future>
 
-#include "second_core.h"
 
 std::uint32_t map_table::line(std::size_t position) const {
     // Every read starts a line of its own unless it went on with a long one.
@@ -115,10 +114,8 @@ void sort_map_table(map_table &table) {
         for (std::size_t i = start(from); i < start(to); ++i)
             table.order_[i] = keys[i].index;
     };
-    const bool two_cores = table.count() >= SECOND_CORE_MIN_NAMES;
-    std::future<void> other = on_second_core([&] { sort_part(split, 256); }, two_cores);
+    sort_part(split, 256);
     sort_part(0, split);
-    other.get();
     decltype(keys)().swap(keys); // freed before the names are copied: a lower peak
 
     // Lay the names out again in table order, each core half of them.
@@ -135,9 +132,8 @@ void sort_map_table(map_table &table) {
     std::size_t middle_at = 0;
     for (std::size_t d = 0; d < split; ++d)
         middle_at += bytes_by_first[d];
-    other = on_second_core([&] { lay_out(middle, table.count(), middle_at); }, two_cores);
+    lay_out(middle, table.count(), middle_at);
     lay_out(0, middle, 0);
-    other.get();
     table.names_.swap(names);
     table.starts_.swap(starts);
 }

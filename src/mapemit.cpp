@@ -9,62 +9,22 @@
 #include <vector>
 
 #include "command_line.h"
-#include "directory_lock.h"
 #include "emitters.h"
-#include "file_check.h"
-#include "file_replacement.h"
-#include "interrupt_cleanup.h"
+#include "file_comparison.h"
+#include "file_system.h"
 #include "list_reader.h"
 #include "list_warnings.h"
 #include "map_table.h"
-#include "platform.h"
+#include "output_set.h"
 #include "process.h"
-#include "second_core.h"
+#include "shown.h"
+#include "temporary_files.h"
 #include "text_out.h"
 
 namespace {
 
 // --check's exit status when it cannot check.
 const int CANNOT_CHECK = 2;
-
-// With -C, where the run works, as the user named it from where they started ("mod/maps/"),
-// so that messages name paths that they can open: "mod/maps/../maps.h". Empty without -C.
-std::string shown_prefix;
-
-bool is_separator(char c) {
-    return c == '/' || (WINDOWS_COMMAND_LINE && c == '\\');
-}
-
-// "/dir"; on Windows also "\dir", "X:\dir" and "X:/dir", but not "X:dir", which is relative to
-// drive X's working directory.
-bool is_absolute(const std::string &path) {
-    return is_separator(path[0]) ||
-           (WINDOWS_COMMAND_LINE && path.size() > 2 && path[1] == ':' && is_separator(path[2]));
-}
-
-// `path`, relative to the working directory, as messages name it.
-std::string shown(const std::string &path) {
-    if (shown_prefix.empty() || path.empty() || is_absolute(path))
-        return path;
-    return shown_prefix + path;
-}
-
-// A message of the list reader or of the files, its paths as messages name them: each path
-// starts the message or follows a space or a quote, and is the list or starts with "../".
-std::string shown_in(const std::string &message, const std::string &list) {
-    if (shown_prefix.empty())
-        return message;
-    const bool relative_list = list != STANDARD_INPUT_NAME && shown(list) != list;
-    std::string result;
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        const bool starts = i == 0 || message[i - 1] == ' ' || message[i - 1] == '\'';
-        if (starts && (message.compare(i, 3, "../") == 0 ||
-                       (relative_list && message.compare(i, list.size() + 1, list + "'") == 0)))
-            result += shown_prefix;
-        result += message[i];
-    }
-    return result;
-}
 
 // Changes to `directory`, from the directory that the last call changed to.
 bool change_directory(const std::string &directory, std::string &error) {
@@ -74,20 +34,7 @@ bool change_directory(const std::string &directory, std::string &error) {
             "cannot change to directory '" + shown(directory) + "': " + std::strerror(change_error);
         return false;
     }
-    if (WINDOWS_COMMAND_LINE && directory.size() > 1 && directory[1] == ':' &&
-        !is_absolute(directory)) {
-        // "X:" and "X:dir" lead from drive X's own working directory: name the place in full.
-        shown_prefix = working_directory();
-    } else {
-        if (is_absolute(directory))
-            shown_prefix.clear();
-        shown_prefix += directory;
-    }
-    if (!shown_prefix.empty() && !is_separator(shown_prefix.back()))
-        shown_prefix += WINDOWS_COMMAND_LINE && shown_prefix.find('\\') != std::string::npos &&
-                                shown_prefix.find('/') == std::string::npos
-                            ? '\\'
-                            : '/';
+    note_directory_change(directory, WINDOWS_COMMAND_LINE ? working_directory() : "");
     return true;
 }
 
@@ -144,7 +91,6 @@ std::size_t warn_about_operands(const command_line &command) {
 bool read_and_check(const std::string &list_path, map_table &table, std::size_t &warnings,
                     std::string &error) {
     if (!read_map_list(list_path, table, error)) {
-        error = shown_in(error, list_name(list_path));
         return false;
     }
     sort_map_table(table);
@@ -156,30 +102,28 @@ bool read_and_check(const std::string &list_path, map_table &table, std::size_t 
     return true;
 }
 
-// Runs in one directory take turns, so that the four files always come from one list, and
-// --check never sees a set half replaced. A wait is told, as another process may hold the
-// lock for long; where no lock can be had, the run goes on, saying so.
-class output_lock {
-  public:
-    output_lock()
-        : lock_(OUTPUT_DIRECTORY, [] {
-              std::fprintf(stderr,
-                           "%s: note: waiting for the directory's lock, which another "
-                           "process holds (another run of mapemit?)\n",
-                           shown(OUTPUT_DIRECTORY).c_str());
-          }) {
-        if (!lock_.error().empty())
-            std::fprintf(stderr,
-                         "%s: warning: cannot lock the directory: %s; runs here may not take "
-                         "turns\n",
-                         shown(OUTPUT_DIRECTORY).c_str(), lock_.error().c_str());
+// Writes the four files, each to a temporary file first, and puts them in place once all are
+// complete; returns the exit status.
+int write_outputs(const map_table &table, const command_line &command) {
+    std::string error;
+    output_set files(command.keep_unchanged, command.line_end);
+    // Every output is checked before any file is made.
+    for (const output_file &file : OUTPUT_FILES)
+        if (!files.add(file.path, error))
+            return fail(error);
+    for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
+        const output_file &file = OUTPUT_FILES[i];
+        // The progress listing comes once the header is written.
+        if (file.emit == emit_loader &&
+            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet,
+                   error))
+            return fail(error);
+        if (!files.write(
+                i, [&](text_out &out) { file.emit(table, out); }, error))
+            return fail(error);
     }
-    // The number of warnings given: 0 or 1.
-    std::size_t warnings() const { return lock_.error().empty() ? 0 : 1; }
-
-  private:
-    directory_lock lock_;
-};
+    return files.commit(error) ? 0 : fail(error);
+}
 
 // Generates the four files from the list; returns the exit status.
 int run(const std::string &list_path, const command_line &command, std::size_t warnings) {
@@ -187,50 +131,20 @@ int run(const std::string &list_path, const command_line &command, std::size_t w
     map_table table;
     if (!read_and_check(list_path, table, warnings, error))
         return fail(error);
+    if (command.strict && warnings != 0)
+        return fail_strictly("nothing was written");
+    return write_outputs(table, command);
+}
 
-    const output_lock lock;
-    warnings += lock.warnings();
-    if (command.strict && warnings != 0)
-        return fail_strictly("nothing was written");
-    // Every output is checked, and what earlier runs left of it found, before any file is made.
-    file_replacement files(system_disk(), command.keep_unchanged, shown);
-    for (const output_file &file : OUTPUT_FILES) {
-        const bool opened = files.open(file.path, error);
-        // Backups that an earlier run left behind, which are the user's to restore or remove.
-        for (const std::string &warning : files.warnings())
-            std::fprintf(stderr, "%s\n", warning.c_str());
-        warnings += files.warnings().size();
-        files.clear_warnings();
-        if (!opened)
-            return fail(shown_in(error, list_name(list_path)));
-    }
-    if (command.strict && warnings != 0)
-        return fail_strictly("nothing was written");
-    const auto emit_text_of = [&](const output_file &file) -> emit_text {
-        return [&table, &file](text_out &out) { file.emit(table, out); };
-    };
-    // The loader source, over half of the bytes, is written on a second core while the others
-    // are written here.
-    for (const output_file &file : OUTPUT_FILES)
-        if (file.emit == emit_loader)
-            files.write_meanwhile(file.path, emit_text_of(file),
-                                  table.count() >= SECOND_CORE_MIN_NAMES);
-    for (const output_file &file : OUTPUT_FILES) {
-        // The progress listing comes once the header is written.
-        if (file.emit == emit_loader) {
-            if (!print([&](text_out &console) { emit_progress(table, console); }, command.quiet,
-                       error))
-                return fail(error);
-        } else if (!files.write(file.path, emit_text_of(file), error)) {
-            return fail(shown_in(error, list_name(list_path)));
-        }
-    }
-    if (!files.commit(error))
-        return fail(shown_in(error, list_name(list_path)));
-    // Leftovers that could not be removed: the files are replaced all the same.
-    for (const std::string &warning : files.warnings())
-        std::fprintf(stderr, "%s\n", warning.c_str());
-    return 0;
+// What --check says of a file that is not current.
+const char *state_text(file_state state, const char *line_end) {
+    if (state == file_state::missing)
+        return "missing";
+    if (state == file_state::stale)
+        return "out of date";
+    return std::strcmp(line_end, "\n") == 0
+               ? "out of date (only line ends differ: CR LF on disk, LF expected)"
+               : "out of date (only line ends differ: LF on disk, CR LF expected)";
 }
 
 // Compares the four files with what a run would write, writing nothing; returns the exit
@@ -243,44 +157,34 @@ int check(const std::string &list_path, const command_line &command, std::size_t
         fail(error);
         return CANNOT_CHECK;
     }
-    const output_lock lock;
-    warnings += lock.warnings();
-    std::vector<std::pair<const char *, file_state>> stale;
-    std::vector<checked_file> seen;
-    for (const output_file &file : OUTPUT_FILES) {
+    std::vector<std::string> report;
+    std::vector<opened_file> seen(std::size(OUTPUT_FILES));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const output_file &file = OUTPUT_FILES[i];
         file_state state;
-        seen.emplace_back();
-        if (!check_file(
-                file.path, [&](text_out &out) { file.emit(table, out); }, state, error,
-                system_disk(), &seen.back())) {
-            fail(shown_in(error, list_name(list_path)));
+        const bool checked = check_file(
+            file.path, [&](text_out &out) { file.emit(table, out); }, command.line_end, state,
+            error, seen[i]);
+        if (seen[i].file != NO_FILE)
+            close_file(seen[i].file);
+        if (!checked) {
+            fail(error);
             return CANNOT_CHECK;
         }
         // A run refuses two outputs that are one file: so does the check, with its message.
-        for (std::size_t i = 0; i + 1 < seen.size(); ++i)
-            if (one_file(seen.back().destination, seen.back().facts, seen[i].destination,
-                         seen[i].facts)) {
-                fail(shown_in(std::string(file.path) + ": is the same file as " +
-                                  OUTPUT_FILES[i].path,
-                              list_name(list_path)));
+        for (std::size_t j = 0; j < i; ++j)
+            if (same_file(seen[i], seen[j])) {
+                fail(shown(file.path) + ": is the same file as " + shown(OUTPUT_FILES[j].path));
                 return CANNOT_CHECK;
             }
         if (state != file_state::current)
-            stale.emplace_back(file.path, state);
+            report.push_back(shown(file.path) + ": " + state_text(state, command.line_end));
     }
-    const char *const line_ends = std::strcmp(FILE_LINE_END, "\n") == 0
-                                      ? "out of date (only line ends differ: CR LF on disk, "
-                                        "LF expected)"
-                                      : "out of date (only line ends differ: LF on disk, CR "
-                                        "LF expected)";
-    const auto report = [&](text_out &console) {
-        for (const auto &[path, state] : stale)
-            console.line(0, FMT("%s: %s"), shown(path),
-                         state == file_state::missing     ? "missing"
-                         : state == file_state::line_ends ? line_ends
-                                                          : "out of date");
+    const auto lines = [&](text_out &console) {
+        for (const std::string &line : report)
+            console.line(0, FMT("%s"), line);
     };
-    if (!print(report, command.quiet, error)) {
+    if (!print(lines, command.quiet, error)) {
         fail(error);
         return CANNOT_CHECK;
     }
@@ -288,7 +192,7 @@ int check(const std::string &list_path, const command_line &command, std::size_t
         fail_strictly("the check fails");
         return 1;
     }
-    return stale.empty() ? 0 : 1;
+    return report.empty() ? 0 : 1;
 }
 
 // Runs the command; returns the exit status.
@@ -342,7 +246,7 @@ int perform(const command_line &command) {
 int main(int argc, char **argv) {
     hold_closed_standard_descriptors();
     prepare_console();
-    install_interrupt_cleanup();
+    install_temporary_file_cleanup();
     const int status = perform(parse_command_line(argc, argv, WINDOWS_COMMAND_LINE));
     restore_console();
     return status;

@@ -1,5 +1,5 @@
-// The process and its console: the standard descriptors, interrupts, and the console's code
-// page. process_posix.cpp and process_windows.cpp implement it.
+// The process and its console: the standard descriptors, the working directory, interrupts,
+// and the console's code page. process_posix.cpp and process_windows.cpp implement it.
 #pragma once
 
 #include <cstddef>
@@ -22,21 +22,19 @@ int change_working_directory(const std::string &directory);
 void settle_temporary_directory();
 // The working directory's full name (UTF-8 on Windows), or "" if it cannot be had.
 std::string working_directory();
-// True when `path` names a file of any kind, a symbolic link itself included (a UTF-8 name
-// on Windows too, where a std::filesystem path made from a narrow string is not).
+// True when `path` names a file of any kind, a symbolic link itself included.
 bool path_exists(const std::string &path);
 
 // Interrupts. POSIX: SIGINT, SIGTERM, SIGHUP and SIGQUIT call `on_interrupt` and then take
 // their usual course (signals the process ignores stay ignored); SIGXFSZ and SIGPIPE are
 // ignored, so that a file size limit or a closed pipe is a write error like any other.
-// Windows: Ctrl-C and Ctrl-Break only set the flag that interrupted() reports, as no other
-// thread can remove a file that is still open there; the run removes its files itself.
+// Windows: Ctrl-C and Ctrl-Break only set the flag that interrupted() reports, as a file that
+// is still open cannot be removed there; the run removes its files itself.
 void install_interrupt_handlers(void (*on_interrupt)());
 // True once Ctrl-C or Ctrl-Break was pressed (Windows); always false elsewhere, where the
 // signal itself ends the run.
 bool interrupted();
-// Between these, the interrupts above wait (POSIX), whichever thread takes them. Calls may
-// nest within a thread. A thread started while interrupts are held never takes them itself.
+// Between these, the interrupts above wait (POSIX). Calls may nest.
 void hold_interrupts();
 void release_interrupts();
 

@@ -1,14 +1,12 @@
 // The process on POSIX systems: descriptors and signals.
 #include "process.h"
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,37 +71,13 @@ namespace {
 
 const int INTERRUPTS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 void (*interrupt_callback)() = nullptr;
-thread_local int held_depth = 0;
-thread_local sigset_t mask_before_hold;
-// Holds in all threads, and the interrupt that is ending the process. A thread's own holds keep
-// the handler off that thread; these make the last thread to let go end the run. The handler
-// never waits for another thread: that one may need a lock that the interrupted code holds
-// (malloc's, when threads share an arena).
-std::atomic<int> holds{0};
-std::atomic<int> ending{0};
-std::atomic<bool> finishing{false};
-
-// Removes the leftovers and ends the process by `ending`, once no thread holds interrupts;
-// only the first caller that finds them free does.
-void end_when_free() {
-    const int signal_number = ending.load();
-    if (signal_number == 0 || holds.load() != 0 || finishing.exchange(true))
-        return;
-    interrupt_callback();
-    std::signal(signal_number, SIG_DFL);
-    sigset_t taken;
-    sigemptyset(&taken);
-    sigaddset(&taken, signal_number);
-    pthread_sigmask(SIG_UNBLOCK, &taken, nullptr);
-    std::raise(signal_number);
-}
+int held_depth = 0;
+sigset_t mask_before_hold;
 
 extern "C" void on_signal(int signal_number) {
-    int none = 0;
-    ending.compare_exchange_strong(none, signal_number);
-    // Where another thread is between creating a file and remembering it, it ends the run as
-    // it lets go, and this thread goes on until then.
-    end_when_free();
+    interrupt_callback();
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number); // taken once the handler returns, as it is blocked until then
 }
 
 } // namespace
@@ -116,7 +90,6 @@ void install_interrupt_handlers(void (*on_interrupt)()) {
         struct sigaction action, previous;
         std::memset(&action, 0, sizeof action);
         action.sa_handler = on_signal;
-        action.sa_flags = SA_RESTART; // the handler may return, while another thread ends the run
         sigemptyset(&action.sa_mask);
         for (const int other : INTERRUPTS)
             sigaddset(&action.sa_mask, other);
@@ -136,23 +109,12 @@ void hold_interrupts() {
     sigemptyset(&held);
     for (const int signal_number : INTERRUPTS)
         sigaddset(&held, signal_number);
-    pthread_sigmask(SIG_BLOCK, &held, &mask_before_hold);
-    holds.fetch_add(1);
-    // An interrupt is ending the process: nothing more is made.
-    if (ending.load() != 0) {
-        holds.fetch_sub(1);
-        end_when_free();
-        for (;;)
-            pause();
-    }
+    sigprocmask(SIG_BLOCK, &held, &mask_before_hold);
 }
 
 void release_interrupts() {
-    if (--held_depth != 0)
-        return;
-    holds.fetch_sub(1);
-    end_when_free();
-    pthread_sigmask(SIG_SETMASK, &mask_before_hold, nullptr);
+    if (--held_depth == 0)
+        sigprocmask(SIG_SETMASK, &mask_before_hold, nullptr);
 }
 
 void prepare_console() {}

@@ -1,7 +1,7 @@
 // Tests for the list warnings: which lines and files are named, and that clean lists give none.
 #include "list_reader.h"
 #include "list_warnings.h"
-#include "platform.h"
+#include "file_system.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,92 @@
+// Comparing text with a file: blocks read as the text comes, stopping at the first difference.
+#include "file_comparison.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "process.h"
+#include "shown.h"
+
+namespace {
+
+const std::size_t BLOCK_SIZE = 64 * 1024;
+
+// Text that goes only to a comparison.
+class comparing_sink final : public byte_sink {
+  public:
+    explicit comparing_sink(file_comparison &comparison) : comparison_(comparison) {}
+    bool write(const char *data, std::size_t size) override {
+        comparison_.compare(data, size);
+        return true;
+    }
+
+  private:
+    file_comparison &comparison_;
+};
+
+} // namespace
+
+bool file_comparison::refill() {
+    if (block_.empty())
+        block_.resize(BLOCK_SIZE);
+    at_ = 0;
+    error_ = read_file_at(file_, offset_, block_.data(), block_.size(), got_);
+    offset_ += got_;
+    return error_ == 0 && got_ != 0;
+}
+
+void file_comparison::compare(const char *data, std::size_t size) {
+    while (size > 0 && !differs_) {
+        if (at_ == got_ && !refill()) {
+            differs_ = true; // the file ends first, or cannot be read
+            return;
+        }
+        const std::size_t n = std::min(size, got_ - at_);
+        differs_ = std::memcmp(data, block_.data() + at_, n) != 0;
+        at_ += n;
+        data += n;
+        size -= n;
+    }
+}
+
+bool file_comparison::equal() {
+    // The file goes on after the text: in the block read, or in the next.
+    if (!differs_ && (at_ < got_ || refill()))
+        differs_ = true;
+    return !differs_ && error_ == 0;
+}
+
+bool check_file(const std::string &path, const std::function<void(text_out &)> &emit,
+                const char *line_end, file_state &state, std::string &error,
+                opened_file &opened) {
+    const std::string wrong = open_file(path, open_purpose::compare, opened);
+    if (!wrong.empty()) {
+        error = shown(path) + ": " + wrong;
+        return false;
+    }
+    if (opened.file == NO_FILE) {
+        state = file_state::missing;
+        return true;
+    }
+    // First with the line ends asked for, then, where that differs, with the others.
+    const char *const other = std::strcmp(line_end, "\n") == 0 ? "\r\n" : "\n";
+    state = file_state::stale;
+    for (const char *const ends : {line_end, other}) {
+        file_comparison comparison(opened.file);
+        comparing_sink sink(comparison);
+        text_out out(sink, ends);
+        emit(out);
+        out.flush();
+        const bool equal = comparison.equal();
+        if (comparison.error() != 0 || interrupted()) {
+            error = shown(path) + ": " +
+                    (interrupted() ? "interrupted" : std::strerror(comparison.error()));
+            return false;
+        }
+        if (equal) {
+            state = ends == line_end ? file_state::current : file_state::line_ends;
+            break;
+        }
+    }
+    return true;
+}

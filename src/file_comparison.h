@@ -1,0 +1,43 @@
+// Comparing text, as it is made, with a file on disk: for --check and --keep-unchanged alike.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "file_system.h"
+#include "text_out.h"
+
+// Reads a file from its start, in blocks, alongside the text given to it, and no further once
+// they differ.
+class file_comparison {
+  public:
+    explicit file_comparison(os_file file) : file_(file) {}
+    void compare(const char *data, std::size_t size);
+    // After the last of the text: whether the file holds exactly that text. A read error is
+    // kept in error(), and the file then counts as different.
+    bool equal();
+    int error() const { return error_; }
+
+  private:
+    bool refill();
+
+    os_file file_;
+    std::vector<char> block_;
+    std::size_t at_ = 0, got_ = 0;
+    std::uint64_t offset_ = 0;
+    bool differs_ = false;
+    int error_ = 0;
+};
+
+// How a generated file on disk compares with the text a run would write. `line_ends`: stale,
+// but equal to that text with the other line ends ("\r\n" for "\n", or the reverse).
+enum class file_state { current, stale, line_ends, missing };
+
+// Compares the file at `path` with the text `emit` writes with `line_end`, reading the file
+// through one handle. On failure returns false with `error` set to "<path>: <reason>".
+bool check_file(const std::string &path, const std::function<void(text_out &)> &emit,
+                const char *line_end, file_state &state, std::string &error,
+                opened_file &opened);

@@ -1,0 +1,90 @@
+// Files as the tool needs them, the same on every system: links followed by one rule, facts read
+// through the handle that was checked, temporary files, renames. file_system_posix.cpp and
+// file_system_windows.cpp implement it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Generated files end their lines as the platform's text files do: "\r\n" on Windows, "\n"
+// elsewhere.
+extern const char *const FILE_LINE_END;
+// A list is read as the platform's text mode reads it: on Windows a CR LF pair is one line
+// feed and a Ctrl-Z ends the text; elsewhere both are ordinary bytes.
+extern const bool LIST_TEXT_MODE;
+// File names that differ only in letter case name one file (Windows).
+extern const bool FILE_NAMES_IGNORE_CASE;
+// The command line follows Windows' conventions: "/?" asks for the help, and a path that
+// starts with a drive letter or a backslash is absolute.
+extern const bool WINDOWS_COMMAND_LINE;
+
+// An open file, read or written in binary.
+using os_file = std::intptr_t;
+constexpr os_file NO_FILE = -1;
+
+// An output or the list, opened once: every later look, read and write goes through `file`.
+struct opened_file {
+    std::string destination; // the file that links lead to, relative to the working directory
+    os_file file = NO_FILE;  // NO_FILE where no file is there yet
+    bool regular = false;
+    bool readable = false;  // the handle reads too: the old text can be compared
+    bool in_place = false;  // a file renamed over it would lose something: it is written through
+    std::uint64_t size = 0; // of a regular file
+    // Its identity (Windows: volume serial and file index); where no file exists yet, the
+    // identity of the directory it would be made in, where known.
+    std::uint64_t device = 0, inode = 0;
+    std::uint32_t owner = 0, group = 0, mode = 0, attributes = 0; // as the system has them
+};
+
+// Opens `path` without waiting. Symbolic links are followed to the file they name, which need
+// not exist, only where they belong to this user or to the administrator: any other link is
+// refused, naming it and its owner. Each link is looked at and read through a handle of its
+// own, and the file is opened without following a link, so what was looked at is what is
+// opened. Returns "" or why not, a reason that the caller puts after the path.
+// - To read (the list): the file must exist.
+// - To replace (an output): a directory, a named pipe, a socket, a file that this user may not
+//   write and a file with file capabilities are refused; `in_place` tells whether renaming a
+//   new file over it would lose something (more hard links, not a regular file, an owner or
+//   group this process cannot give).
+// - To compare (--check): a file that is there must be a regular file.
+enum class open_purpose { read, replace, compare };
+std::string open_file(const std::string &path, open_purpose purpose, opened_file &opened);
+// Whether two opened outputs are one file: one regular file, or one new name in one directory.
+bool same_file(const opened_file &one, const opened_file &other);
+
+// Reads at most `size` bytes; `got` is 0 at the end. 0 or an errno value, as for the others.
+int read_file(os_file file, char *data, std::size_t size, std::size_t &got);
+// Reads at most `size` bytes from `offset` on, leaving the file's position alone.
+int read_file_at(os_file file, std::uint64_t offset, char *data, std::size_t size,
+                 std::size_t &got);
+// Standard input, switched to binary where that is not the default.
+os_file standard_input();
+// Writes all of `data`.
+int write_file(os_file file, const char *data, std::size_t size);
+int close_file(os_file file);
+
+// Creates a new file, readable and writable, in `directory` ("" for the working directory)
+// with a name made from `base` that no file had, and records it (see temporary_files.h) before
+// an interrupt could come. Where `like` has a file, the new one is readable by this user alone;
+// else it has the mode any new file gets there.
+int create_temporary(const std::string &directory, const std::string &base,
+                     const opened_file &like, std::string &path, os_file &file);
+// Gives a file made by create_temporary, once written, what the old file has that a new one
+// does not: its owner and group, its mode, and its extended attributes and access control
+// lists (POSIX) or its attributes (Windows). EPERM or ENOTSUP where that cannot be done.
+int give_facts(os_file file, const opened_file &old);
+// Renames `from` over `to` in one step. Windows: a rename refused because another program holds
+// a file open is tried again for about a second.
+int rename_file(const std::string &from, const std::string &to);
+// Writes `size` bytes of the file `text`, from its start, into the file `into`, from its start,
+// and cuts `into` to that size: room for a longer text is reserved first where the file system
+// can, and the mode that writing cleared is set again where the process may. No allocation. A
+// file that is not regular is written through, and not cut.
+int write_in_place(os_file text, const opened_file &into, std::uint64_t size);
+// Removes `path`; safe in a signal handler (no allocation, no lock).
+void remove_file(const char *path);
+// Where temporary files go that cannot go beside an output: TMPDIR, or the system's.
+std::string temporary_directory();
+// The directory part of `path`, with its last separator ("" for a bare name).
+std::string directory_part(const std::string &path);

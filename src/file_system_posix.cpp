@@ -1,0 +1,432 @@
+// Files on POSIX systems: descriptors, links and stat. Beyond POSIX it needs Linux's extended
+// attributes (which also hold access control lists and file capabilities) and fallocate.
+#include "file_system.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <poll.h>
+#include <pwd.h>
+#include <random>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "process.h"
+#include "temporary_files.h"
+
+const char *const FILE_LINE_END = "\n";
+const bool LIST_TEXT_MODE = false;
+const bool FILE_NAMES_IGNORE_CASE = false;
+const bool WINDOWS_COMMAND_LINE = false;
+
+namespace {
+
+const int MAX_LINKS_FOLLOWED = 40;
+
+int fd_of(os_file file) {
+    return static_cast<int>(file);
+}
+
+// A descriptor, closed when it goes.
+class descriptor {
+  public:
+    descriptor() = default;
+    descriptor(const descriptor &) = delete;
+    descriptor &operator=(const descriptor &) = delete;
+    ~descriptor() { reset(-1); }
+    void reset(int fd) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    int release() { return std::exchange(fd_, -1); }
+    int get() const { return fd_; }
+
+  private:
+    int fd_ = -1;
+};
+
+std::string last_component(const std::string &path) {
+    return path.substr(directory_part(path).size());
+}
+
+std::string parent_of(const std::string &path) {
+    const std::string part = directory_part(path);
+    return part.empty() ? "." : part;
+}
+
+// "alice (1000)", or "1000" for a user with no name.
+std::string user_name(uid_t user) {
+    const passwd *entry = getpwuid(user);
+    const std::string number = std::to_string(user);
+    return entry != nullptr ? std::string(entry->pw_name) + " (" + number + ")" : number;
+}
+
+// Whether `directory` is in /proc, whose links are the kernel's own: /dev/stdin, or the
+// /dev/fd/63 of a shell's <(...), lead to pipes that no path names.
+bool in_proc(int directory) {
+    struct statfs system;
+    return fstatfs(directory, &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
+
+// Reads the link `found` in `destination`, and makes `destination` the path it leads to.
+std::string read_link(int found, std::string &destination, std::size_t size_hint) {
+    // st_size is 0 for a link on some file systems: the buffer grows until the target fits.
+    std::vector<char> to(size_hint + 256);
+    ssize_t size;
+    while ((size = readlinkat(found, "", to.data(), to.size())) >= 0 &&
+           static_cast<std::size_t>(size) == to.size())
+        to.resize(to.size() * 2);
+    if (size < 0)
+        return std::strerror(errno);
+    const std::string next(to.data(), static_cast<std::size_t>(size));
+    destination = !next.empty() && next.front() == '/' ? next : directory_part(destination) + next;
+    return "";
+}
+
+// Follows symbolic links from `path` to the file they name, which need not exist. Each link,
+// and the directory that holds it, is looked at and read through a descriptor of its own,
+// opened without following it. A link is followed only where it belongs to this user or to
+// root; one in /proc is left to the kernel (`kernel_link`). At the end `directory` holds the
+// last directory, and `found` the file in it, opened as a path only, with `status`; `found` is
+// not open where no file is there.
+std::string follow_links(const std::string &path, std::string &destination, descriptor &directory,
+                         descriptor &found, struct stat &status, bool &kernel_link) {
+    destination = path;
+    for (int hops = 0; hops < MAX_LINKS_FOLLOWED; ++hops) {
+        found.reset(-1);
+        directory.reset(open(parent_of(destination).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (directory.get() < 0)
+            return errno == ENOENT ? "" : std::strerror(errno);
+        found.reset(openat(directory.get(), last_component(destination).c_str(),
+                           O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (found.get() < 0)
+            return errno == ENOENT ? "" : std::strerror(errno);
+        if (fstat(found.get(), &status) != 0)
+            return std::strerror(errno);
+        kernel_link = S_ISLNK(status.st_mode) && in_proc(directory.get());
+        if (!S_ISLNK(status.st_mode) || kernel_link)
+            return "";
+        if (status.st_uid != geteuid() && status.st_uid != 0)
+            return "the symbolic link '" + destination + "' belongs to user " +
+                   user_name(status.st_uid) +
+                   ", and only links of your own or of root are followed: make the link your "
+                   "own, or put a file in its place";
+        const std::string wrong =
+            read_link(found.get(), destination, static_cast<std::size_t>(status.st_size));
+        if (!wrong.empty())
+            return wrong;
+    }
+    return std::strerror(ELOOP);
+}
+
+std::string refused_kind(mode_t mode, open_purpose purpose) {
+    if (S_ISDIR(mode))
+        return std::strerror(EISDIR);
+    if (S_ISFIFO(mode) && purpose != open_purpose::read)
+        return "is a named pipe, not a regular file";
+    if (S_ISSOCK(mode))
+        return "is a socket, not a regular file";
+    if (purpose == open_purpose::compare && !S_ISREG(mode))
+        return "is not a regular file";
+    return "";
+}
+
+bool in_my_groups(gid_t group) {
+    if (group == getegid())
+        return true;
+    const int count = getgroups(0, nullptr);
+    std::vector<gid_t> groups(count > 0 ? static_cast<std::size_t>(count) : 0);
+    if (count <= 0 || getgroups(count, groups.data()) != count)
+        return false;
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// Opens the file found by follow_links, never waiting (a device or a pipe), never taking a
+// terminal as the controlling one, and never following a link that took its place since.
+int open_found(int directory, const std::string &name, open_purpose purpose, bool kernel_link,
+               bool &readable) {
+    const int flags = (kernel_link ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = openat(directory, name.c_str(),
+                    flags | (purpose == open_purpose::replace ? O_RDWR : O_RDONLY));
+    readable = fd >= 0;
+    if (fd < 0 && errno == EACCES && purpose == open_purpose::replace)
+        fd = openat(directory, name.c_str(), flags | O_WRONLY);
+    // The list is read as any file is: a pipe waits for its writer.
+    if (fd >= 0 && purpose == open_purpose::read)
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Refuses a file with file capabilities, which writing it would drop and only root could set
+// again: a generated source has no use for them.
+std::string capabilities_refused(int fd) {
+    if (fgetxattr(fd, "security.capability", nullptr, 0) >= 0)
+        return "has file capabilities, which a generated source has no use for: remove them "
+               "(setcap -r) or the file";
+    if (errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP)
+        return "";
+    return std::string("cannot read its file capabilities: ") + std::strerror(errno);
+}
+
+void note_facts(const struct stat &status, opened_file &opened) {
+    opened.regular = S_ISREG(status.st_mode);
+    opened.size = static_cast<std::uint64_t>(status.st_size);
+    opened.device = static_cast<std::uint64_t>(status.st_dev);
+    opened.inode = static_cast<std::uint64_t>(status.st_ino);
+    opened.owner = status.st_uid;
+    opened.group = status.st_gid;
+    opened.mode = status.st_mode & 07777;
+    const bool can_give_owner =
+        geteuid() == 0 || (status.st_uid == geteuid() && in_my_groups(status.st_gid));
+    opened.in_place = !opened.regular || status.st_nlink > 1 || !can_give_owner;
+}
+
+} // namespace
+
+std::string open_file(const std::string &path, open_purpose purpose, opened_file &opened) {
+    opened = opened_file();
+    descriptor directory, found;
+    struct stat named, status;
+    bool kernel_link = false;
+    std::string wrong =
+        follow_links(path, opened.destination, directory, found, named, kernel_link);
+    if (!wrong.empty())
+        return wrong;
+    if (found.get() < 0) {
+        // No file: two outputs that lead to one new file are told by their directory.
+        if (directory.get() >= 0 && fstat(directory.get(), &status) == 0) {
+            opened.device = static_cast<std::uint64_t>(status.st_dev);
+            opened.inode = static_cast<std::uint64_t>(status.st_ino);
+        }
+        return purpose == open_purpose::read ? std::strerror(ENOENT) : "";
+    }
+    wrong = kernel_link ? "" : refused_kind(named.st_mode, purpose);
+    if (!wrong.empty())
+        return wrong;
+    descriptor file;
+    file.reset(open_found(directory.get(), last_component(opened.destination), purpose,
+                          kernel_link, opened.readable));
+    if (file.get() < 0)
+        return errno == ELOOP ? "was replaced by a symbolic link while it was opened"
+                              : std::strerror(errno);
+    if (fstat(file.get(), &status) != 0)
+        return std::strerror(errno);
+    if (!kernel_link && (status.st_dev != named.st_dev || status.st_ino != named.st_ino))
+        return "was replaced while it was opened";
+    wrong = refused_kind(status.st_mode, purpose);
+    if (wrong.empty() && purpose == open_purpose::replace)
+        wrong = capabilities_refused(file.get());
+    if (!wrong.empty())
+        return wrong;
+    note_facts(status, opened);
+    opened.file = file.release();
+    return "";
+}
+
+bool same_file(const opened_file &one, const opened_file &other) {
+    const bool exists = one.file != NO_FILE, other_exists = other.file != NO_FILE;
+    if (exists || other_exists)
+        return exists && other_exists && one.regular && other.regular &&
+               one.device == other.device && one.inode == other.inode;
+    return one.device == other.device && one.inode == other.inode &&
+           last_component(one.destination) == last_component(other.destination);
+}
+
+int read_file(os_file file, char *data, std::size_t size, std::size_t &got) {
+    ssize_t n;
+    while ((n = ::read(fd_of(file), data, size)) < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK) { // a non-blocking standard input
+            pollfd ready = {fd_of(file), POLLIN, 0};
+            poll(&ready, 1, -1);
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    got = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return n < 0 ? errno : 0;
+}
+
+int read_file_at(os_file file, std::uint64_t offset, char *data, std::size_t size,
+                 std::size_t &got) {
+    ssize_t n;
+    while ((n = pread(fd_of(file), data, size, static_cast<off_t>(offset))) < 0 &&
+           errno == EINTR) {
+    }
+    got = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return n < 0 ? errno : 0;
+}
+
+os_file standard_input() {
+    return STDIN_FILENO;
+}
+
+int write_file(os_file file, const char *data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd_of(file), data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int close_file(os_file file) {
+    // Linux frees the descriptor even when close() fails with EINTR: no retry.
+    return ::close(fd_of(file)) == 0 ? 0 : errno;
+}
+
+namespace {
+
+// Bytes of an output's name kept in its temporary file's name, which adds at most 19: every
+// file system takes names of 255 bytes.
+const std::size_t KEPT_NAME_SIZE = 190;
+
+// "<directory>.<base>.<12 random hex digits>.tmp", the base cut at a character's start.
+std::string temporary_name(const std::string &directory, std::string base) {
+    static std::mt19937_64 random(std::random_device{}());
+    if (base.size() > KEPT_NAME_SIZE) {
+        std::size_t size = KEPT_NAME_SIZE;
+        while (size > 0 && (static_cast<unsigned char>(base[size]) & 0xC0) == 0x80)
+            --size;
+        base.resize(size);
+    }
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%012llx",
+                  static_cast<unsigned long long>(random() & 0xffffffffffffULL));
+    return directory + "." + base + "." + digits + ".tmp";
+}
+
+} // namespace
+
+int create_temporary(const std::string &directory, const std::string &base,
+                     const opened_file &like, std::string &path, os_file &file) {
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        path = temporary_name(directory, base);
+        // A replacement is readable by its owner alone until it is complete; a new file gets
+        // the umask or the directory's default ACL, as any does.
+        hold_interrupts();
+        const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            like.file != NO_FILE ? 0600 : 0666);
+        error = fd < 0 ? errno : 0;
+        if (fd >= 0 && !record_temporary(path)) {
+            unlink(path.c_str());
+            ::close(fd);
+            error = ENOMEM;
+        }
+        release_interrupts();
+        file = error == 0 ? fd : NO_FILE;
+    }
+    return error;
+}
+
+namespace {
+
+// Copies every extended attribute of `from` to `to`: access control lists and whatever else
+// the file systems keep.
+int copy_attributes(int from, int to) {
+    ssize_t size = flistxattr(from, nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP ? 0 : errno;
+    std::vector<char> names(static_cast<std::size_t>(size));
+    size = flistxattr(from, names.data(), names.size());
+    if (size < 0)
+        return errno;
+    for (const char *name = names.data(); name < names.data() + size;
+         name += std::strlen(name) + 1) {
+        const ssize_t length = fgetxattr(from, name, nullptr, 0);
+        std::vector<char> value(length > 0 ? static_cast<std::size_t>(length) : 1);
+        const ssize_t got = fgetxattr(from, name, value.data(), value.size());
+        if (length < 0 || got < 0 ||
+            fsetxattr(to, name, value.data(), static_cast<std::size_t>(got), 0) != 0)
+            return errno;
+    }
+    return 0;
+}
+
+} // namespace
+
+int give_facts(os_file file, const opened_file &old) {
+    const int fd = fd_of(file);
+    struct stat status;
+    if (old.file == NO_FILE)
+        return 0;
+    if (fstat(fd, &status) != 0)
+        return errno;
+    // The owner first: giving a file away clears its set-user-ID and set-group-ID bits.
+    if ((status.st_uid != old.owner || status.st_gid != old.group) &&
+        fchown(fd, old.owner, old.group) != 0)
+        return errno;
+    // An access control list that the directory's default gave the new file, where the old
+    // one has none, would grant what the old file did not.
+    if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA &&
+        errno != ENOTSUP && errno != EOPNOTSUPP)
+        return errno;
+    const int error = copy_attributes(fd_of(old.file), fd);
+    if (error != 0)
+        return error;
+    // Last: an access control list sets the group bits as well.
+    return fchmod(fd, old.mode) == 0 ? 0 : errno;
+}
+
+int rename_file(const std::string &from, const std::string &to) {
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int write_in_place(os_file text, const opened_file &into, std::uint64_t size) {
+    static char block[64 * 1024];
+    const int fd = fd_of(into.file);
+    // Room first, so that a full disk stops the write before it starts. Where the file system
+    // cannot reserve room, the write finds out.
+    if (into.regular && size > into.size &&
+        fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    if (into.regular && lseek(fd, 0, SEEK_SET) != 0)
+        return errno;
+    for (std::uint64_t at = 0; at < size;) {
+        std::size_t got = 0;
+        int error = read_file_at(text, at, block, sizeof block, got);
+        if (error == 0 && got == 0)
+            error = EIO; // the text is shorter than it was written
+        if (error == 0)
+            error = write_file(into.file, block, got);
+        if (error != 0)
+            return error;
+        at += got;
+    }
+    if (!into.regular)
+        return 0;
+    if (ftruncate(fd, static_cast<off_t>(size)) != 0)
+        return errno;
+    // Writing drops the set-user-ID and set-group-ID bits, where the process may set them again.
+    struct stat status;
+    if (fstat(fd, &status) == 0 && (status.st_mode & 07777) != into.mode)
+        fchmod(fd, into.mode);
+    return 0;
+}
+
+void remove_file(const char *path) {
+    unlink(path); // async-signal-safe, unlike remove()
+}
+
+std::string temporary_directory() {
+    const char *directory = std::getenv("TMPDIR");
+    return directory != nullptr && directory[0] != '\0' ? directory : "/tmp";
+}
+
+std::string directory_part(const std::string &path) {
+    const std::size_t at = path.find_last_of('/');
+    return at == std::string::npos ? "" : path.substr(0, at + 1);
+}

@@ -1,0 +1,184 @@
+// The generated files, replaced as one set.
+#include "output_set.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "file_comparison.h"
+#include "process.h"
+#include "shown.h"
+#include "temporary_files.h"
+
+namespace {
+
+// Writes text to a file and, where there is an old file to compare with, compares it as it
+// goes. The first failure is kept, and later writes are refused.
+class file_sink final : public byte_sink {
+  public:
+    file_sink(os_file file, os_file old) : file_(file), comparison_(old), compare_(old != NO_FILE) {}
+    bool write(const char *data, std::size_t size) override {
+        if (error_ == 0)
+            error_ = write_file(file_, data, size);
+        if (compare_)
+            comparison_.compare(data, size);
+        size_ += size;
+        return error_ == 0;
+    }
+    int error() const { return error_; }
+    std::uint64_t size() const { return size_; }
+    // After the last write: whether the old file holds exactly the same text.
+    bool unchanged() { return compare_ && comparison_.equal(); }
+
+  private:
+    os_file file_;
+    file_comparison comparison_;
+    bool compare_;
+    std::uint64_t size_ = 0;
+    int error_ = 0;
+};
+
+// Errors of a directory that takes no new files.
+bool refuses_new_files(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// Errors of a file that cannot be given what the old one has.
+bool cannot_give(int error) {
+    return error == EPERM || error == EACCES || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+} // namespace
+
+output_set::~output_set() {
+    for (output &file : outputs_) {
+        // Closed first: Windows removes no open file.
+        for (const os_file handle : {file.old.file, file.text})
+            if (handle != NO_FILE)
+                close_file(handle);
+        if (!file.temporary.empty() && !file.renamed) {
+            remove_file(file.temporary.c_str());
+            forget_temporary(file.temporary);
+        }
+    }
+}
+
+bool output_set::add(const std::string &target, std::string &error) {
+    outputs_.emplace_back();
+    output &file = outputs_.back();
+    file.target = target;
+    std::string wrong = open_file(target, open_purpose::replace, file.old);
+    for (std::size_t i = 0; wrong.empty() && i + 1 < outputs_.size(); ++i)
+        if (same_file(file.old, outputs_[i].old))
+            wrong = "is the same file as " + shown(outputs_[i].target);
+    file.in_place = file.old.in_place;
+    if (!wrong.empty())
+        error = shown(target) + ": " + wrong;
+    return wrong.empty();
+}
+
+int output_set::make_temporary(output &file) {
+    const std::string &destination = file.old.destination;
+    const std::string base = destination.substr(directory_part(destination).size());
+    int error = create_temporary(directory_part(destination), base, file.old, file.temporary,
+                                 file.text);
+    // Where the user may not add files to the directory, the old file itself is written, and
+    // its new text waits in the temporary directory.
+    if (refuses_new_files(error) && file.old.file != NO_FILE) {
+        file.in_place = true;
+        error = create_temporary(temporary_directory() + "/", base, opened_file(),
+                                 file.temporary, file.text);
+    }
+    return error;
+}
+
+int output_set::write_text(output &file, const emit_text &emit) {
+    int error = make_temporary(file);
+    if (error != 0)
+        return error;
+    const bool compare = keep_unchanged_ && file.old.regular && file.old.readable;
+    file_sink sink(file.text, compare ? file.old.file : NO_FILE);
+    text_out out(sink, line_end_);
+    emit(out);
+    out.flush();
+    file.size = sink.size();
+    file.unchanged = sink.unchanged();
+    if (sink.error() != 0 || file.unchanged || file.in_place)
+        return sink.error();
+    error = give_facts(file.text, file.old);
+    // A file that cannot be given what the old one has: the old file is written instead.
+    if (cannot_give(error) && file.old.file != NO_FILE) {
+        file.in_place = true;
+        return 0;
+    }
+    // Closed to be renamed: Windows renames no open file.
+    const int close_error = close_file(file.text);
+    file.text = NO_FILE;
+    return error != 0 ? error : close_error;
+}
+
+bool output_set::write(std::size_t index, const emit_text &emit, std::string &error) {
+    output &file = outputs_.at(index);
+    const int write_error = write_text(file, emit);
+    if (write_error != 0)
+        error = shown(file.target) + ": " + std::strerror(write_error);
+    else if (interrupted())
+        error = "interrupted";
+    return write_error == 0 && !interrupted();
+}
+
+int output_set::put_in_place(output &file) {
+    if (!file.in_place) {
+        // Windows renames no file that is open.
+        if (file.old.file != NO_FILE)
+            close_file(file.old.file);
+        file.old.file = NO_FILE;
+        const int error = rename_file(file.temporary, file.old.destination);
+        file.renamed = error == 0;
+        if (file.renamed)
+            forget_temporary(file.temporary);
+        return error;
+    }
+    return write_in_place(file.text, file.old, file.size);
+}
+
+bool output_set::commit(std::string &error) {
+    if (interrupted()) {
+        error = "interrupted";
+        return false;
+    }
+    // Nothing is allocated from here to the end of the last write, and an interrupt waits.
+    hold_interrupts();
+    output *failed = nullptr;
+    int failure = 0;
+    for (const bool in_place : {false, true})
+        for (output &file : outputs_)
+            if (failed == nullptr && file.in_place == in_place) {
+                failure = file.unchanged ? 0 : put_in_place(file);
+                file.done = failure == 0;
+                if (failure != 0)
+                    failed = &file;
+            }
+    release_interrupts();
+    if (failed != nullptr)
+        error = commit_failure(*failed, failure);
+    return failed == nullptr;
+}
+
+// The message of a failed commit: which file failed and, where others were replaced already,
+// which are new and which old.
+std::string output_set::commit_failure(const output &failed, int error) const {
+    std::string message = shown(failed.target) + ": " + std::strerror(error);
+    if (failed.in_place && failed.old.regular)
+        message += "; it may be incomplete";
+    std::string new_files, old_files;
+    for (const output &file : outputs_)
+        if (&file != &failed) {
+            std::string &list = file.done ? new_files : old_files;
+            list += (list.empty() ? "" : ", ") + shown(file.target);
+        }
+    if (!new_files.empty())
+        message += "; new: " + new_files + (old_files.empty() ? "" : "; old: " + old_files);
+    if (!new_files.empty() || (failed.in_place && failed.old.regular))
+        message += "; the next run writes the set whole";
+    return message;
+}

@@ -1,0 +1,60 @@
+// The generated files, replaced as one set: each written beside its target first, and put in
+// place only when all are complete, keeping what the user set on the old file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "file_system.h"
+#include "text_out.h"
+
+// Writes the text of an emitter.
+using emit_text = std::function<void(text_out &)>;
+
+class output_set {
+  public:
+    // `keep_unchanged`: a file whose text would not change is left as it is, its times too.
+    output_set(bool keep_unchanged, const char *line_end)
+        : keep_unchanged_(keep_unchanged), line_end_(line_end) {}
+    output_set(const output_set &) = delete;
+    output_set &operator=(const output_set &) = delete;
+    // Removes every temporary file that is not in place.
+    ~output_set();
+
+    // Opens and checks `target`, making nothing: a link of another user, a directory, a pipe,
+    // a socket, a write-protected file, a file with capabilities and a second name of an
+    // output added before are refused. Returns false with `error` set to "<target>: <reason>".
+    bool add(const std::string &target, std::string &error);
+    // Writes the text of the target added as number `index` to a temporary file beside it, or
+    // in the temporary directory where its directory takes no new files (it is then written in
+    // place). Returns false with `error` set.
+    bool write(std::size_t index, const emit_text &emit, std::string &error);
+    // Puts every written file in place, interrupts held: renames first, in-place writes last.
+    // Returns false with `error` set where any step failed; until the first rename nothing
+    // has changed.
+    bool commit(std::string &error);
+
+  private:
+    struct output {
+        std::string target; // as given, for messages
+        opened_file old;
+        std::string temporary; // the new text; empty when none is made
+        os_file text = NO_FILE; // the temporary file, kept open to be copied in place
+        std::uint64_t size = 0;
+        bool unchanged = false;
+        bool in_place = false;
+        bool renamed = false;
+        bool done = false; // holds its new text: renamed, written in place, or unchanged
+    };
+    int make_temporary(output &file);
+    int write_text(output &file, const emit_text &emit);
+    int put_in_place(output &file);
+    std::string commit_failure(const output &failed, int error) const;
+
+    bool keep_unchanged_;
+    const char *line_end_;
+    std::vector<output> outputs_;
+};

@@ -1,0 +1,63 @@
+// How messages show paths and text.
+#include "shown.h"
+
+#include <cstdio>
+
+#include "file_system.h"
+
+namespace {
+
+// With -C, where the run works, as the user named it from where they started ("mod/maps/"),
+// so that messages name paths that they can open: "mod/maps/../maps.h". Empty without -C.
+std::string shown_prefix;
+
+bool is_separator(char c) {
+    return c == '/' || (WINDOWS_COMMAND_LINE && c == '\\');
+}
+
+} // namespace
+
+std::string escaped(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            result += c;
+        } else {
+            char code[5];
+            std::snprintf(code, sizeof code, "\\x%02x", byte);
+            result += code;
+        }
+    }
+    return result;
+}
+
+bool is_absolute(const std::string &path) {
+    return !path.empty() &&
+           (is_separator(path[0]) ||
+            (WINDOWS_COMMAND_LINE && path.size() > 2 && path[1] == ':' && is_separator(path[2])));
+}
+
+void note_directory_change(const std::string &directory, const std::string &here) {
+    if (WINDOWS_COMMAND_LINE && directory.size() > 1 && directory[1] == ':' &&
+        !is_absolute(directory)) {
+        // "X:" and "X:dir" lead from drive X's own working directory: name the place in full.
+        shown_prefix = here;
+    } else {
+        if (is_absolute(directory))
+            shown_prefix.clear();
+        shown_prefix += directory;
+    }
+    if (!shown_prefix.empty() && !is_separator(shown_prefix.back()))
+        shown_prefix += WINDOWS_COMMAND_LINE && shown_prefix.find('\\') != std::string::npos &&
+                                shown_prefix.find('/') == std::string::npos
+                            ? '\\'
+                            : '/';
+}
+
+std::string shown(const std::string &path) {
+    if (shown_prefix.empty() || path.empty() || is_absolute(path))
+        return escaped(path);
+    return escaped(shown_prefix + path);
+}

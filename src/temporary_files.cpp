@@ -1,0 +1,53 @@
+// Temporary files that an interrupt removes: fixed slots that a signal handler reads.
+#include "temporary_files.h"
+
+#include <cstring>
+#include <new>
+
+#include "file_system.h"
+#include "process.h"
+
+namespace {
+
+// The run makes at most one temporary file per output: four.
+const int SLOTS = 8;
+// Each slot holds a copy made when the path was recorded, or nothing. The handler reads only
+// these pointers, which change while interrupts are held.
+char *volatile slots[SLOTS];
+
+void remove_recorded() {
+    for (int i = 0; i < SLOTS; ++i)
+        if (slots[i] != nullptr)
+            remove_file(slots[i]);
+}
+
+} // namespace
+
+void install_temporary_file_cleanup() {
+    install_interrupt_handlers(remove_recorded);
+}
+
+bool record_temporary(const std::string &path) {
+    for (int i = 0; i < SLOTS; ++i)
+        if (slots[i] == nullptr) {
+            char *copy = new (std::nothrow) char[path.size() + 1];
+            if (copy == nullptr)
+                return false;
+            std::memcpy(copy, path.c_str(), path.size() + 1);
+            slots[i] = copy;
+            return true;
+        }
+    return false;
+}
+
+void forget_temporary(const std::string &path) {
+    hold_interrupts();
+    for (int i = 0; i < SLOTS; ++i)
+        if (slots[i] != nullptr && path == slots[i]) {
+            char *const copy = slots[i];
+            slots[i] = nullptr;
+            delete[] copy;
+            break;
+        }
+    release_interrupts();
+}
