@@ -217,8 +217,8 @@ class Generation(Scratch):
                              native(golden("one_name", "maps.h")))
         result = self.run_tool("缺少的列表.txt", cwd=maps)
         self.assertEqual(result.returncode, 1)
-        self.assertRegex(result.stderr.decode("utf-8"),
-                         "^mapemit: cannot open map list '缺少的列表.txt': ")
+        self.assertRegex(result.stderr, b"^mapemit: cannot open map list '" +
+                         re.escape(escaped("缺少的列表.txt".encode())) + b"': ")
 
     def test_rerun_is_identical_and_a_shorter_list_leaves_nothing_stale(self):
         self.put_list("names_1000")
@@ -331,10 +331,15 @@ LINE_ENDS = b"".join(b"../%s: out of date (only line ends differ: %s on disk, %s
                     for n in OUTPUTS)
 
 
+def escaped(text):
+    """`text` as messages show it: bytes outside printable ASCII as \\xhh."""
+    return b"".join(bytes([c]) if 0x20 <= c < 0x7f else b"\\x%02x" % c for c in text)
+
+
 def from_mod(text):
     """Messages of a run started above the mod, with -C MOD/maps."""
-    return re.sub(rb"(^|\n|')(\.\./|warn\.txt|nolist)", lambda m: m.group(1) + MOD.encode() +
-                  b"/maps/" + m.group(2), text)
+    return re.sub(rb"(^|\n|')(\.\./|warn\.txt|nolist)", lambda m: m.group(1) +
+                  escaped(MOD.encode()) + b"/maps/" + m.group(2), text)
 
 
 def absolute(path):
@@ -390,7 +395,7 @@ class Options(Scratch):
             (["-C", MOD, "--check", "-C", "maps"], True, 1, from_mod(STALE), b"", None, None),
             (["maplist.txt", "extra.qc"], False, 0, LISTING, EXTRA, "forty_names", None),
             (["-C", mod_maps, "maplist.txt", "extra.qc"], True, 0, LISTING,
-             EXTRA.replace(b"'maplist", b"'%s/maplist" % mod_maps.encode()), "forty_names", None),
+             EXTRA.replace(b"'maplist", b"'%s/maplist" % escaped(mod_maps.encode())), "forty_names", None),
             (["maplist.txt", "--strict", "extra.qc"], False, 1, b"", EXTRA + STRICT_RUN, None,
              None),
             (["warn.txt"], False, 0, LISTING, self.warn, "forty_names", None),
@@ -425,7 +430,8 @@ class Options(Scratch):
              None, None),
             (["-C", mod_maps, "-C", "maplist.txt"], True, 1, b"",
              re.compile(b"^mapemit: cannot change to directory '" +
-                        re.escape((mod_maps + "/maplist.txt").encode()) + b"': [^\r\n]+\r?\n$"),
+                        re.escape(escaped((mod_maps + "/maplist.txt").encode())) +
+                        b"': [^\r\n]+\r?\n$"),
              None, None),
             (["-C", mod_maps, "nolist.txt"], True, 1, b"",
              from_mod(b"mapemit: cannot open map list 'nolist.txt': No such file or directory\n"),
