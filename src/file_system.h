@@ -68,8 +68,8 @@ int close_file(os_file file);
 // with a name made from `base` that no file had, and records it (see temporary_files.h) before
 // an interrupt could come. Where `like` has a file, the new one is readable by this user alone;
 // else it has the mode any new file gets there.
-int create_temporary(const std::string &directory, const std::string &base,
-                     const opened_file &like, std::string &path, os_file &file);
+int create_temporary(const std::string &directory, const std::string &base, const opened_file &like,
+                     std::string &path, os_file &file);
 // Gives a file made by create_temporary, once written, what the old file has that a new one
 // does not: its owner and group, its mode, and its extended attributes and access control
 // lists (POSIX) or its attributes (Windows). EPERM or ENOTSUP where that cannot be done.

@@ -212,8 +212,8 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     if (!wrong.empty())
         return wrong;
     descriptor file;
-    file.reset(open_found(directory.get(), last_component(opened.destination), purpose,
-                          kernel_link, opened.readable));
+    file.reset(open_found(directory.get(), last_component(opened.destination), purpose, kernel_link,
+                          opened.readable));
     if (file.get() < 0)
         return errno == ELOOP ? "was replaced by a symbolic link while it was opened"
                               : std::strerror(errno);
@@ -257,8 +257,7 @@ int read_file(os_file file, char *data, std::size_t size, std::size_t &got) {
 int read_file_at(os_file file, std::uint64_t offset, char *data, std::size_t size,
                  std::size_t &got) {
     ssize_t n;
-    while ((n = pread(fd_of(file), data, size, static_cast<off_t>(offset))) < 0 &&
-           errno == EINTR) {
+    while ((n = pread(fd_of(file), data, size, static_cast<off_t>(offset))) < 0 && errno == EINTR) {
     }
     got = n > 0 ? static_cast<std::size_t>(n) : 0;
     return n < 0 ? errno : 0;
@@ -309,8 +308,8 @@ std::string temporary_name(const std::string &directory, std::string base) {
 
 } // namespace
 
-int create_temporary(const std::string &directory, const std::string &base,
-                     const opened_file &like, std::string &path, os_file &file) {
+int create_temporary(const std::string &directory, const std::string &base, const opened_file &like,
+                     std::string &path, os_file &file) {
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         path = temporary_name(directory, base);
@@ -370,8 +369,8 @@ int give_facts(os_file file, const opened_file &old) {
         return errno;
     // An access control list that the directory's default gave the new file, where the old
     // one has none, would grant what the old file did not.
-    if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA &&
-        errno != ENOTSUP && errno != EOPNOTSUPP)
+    if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP &&
+        errno != EOPNOTSUPP)
         return errno;
     const int error = copy_attributes(fd_of(old.file), fd);
     if (error != 0)

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "map_table.h"
 #include "file_system.h"
+#include "map_table.h"
 
 // The list path that stands for standard input, and how messages name it.
 constexpr const char *STANDARD_INPUT_PATH = "-";

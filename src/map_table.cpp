@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <future>
 
-
 std::uint32_t map_table::line(std::size_t position) const {
     // Every read starts a line of its own unless it went on with a long one.
     const std::uint32_t index = order_[position];

@@ -81,7 +81,7 @@ std::string shown_list(const std::string &list_path) {
 std::size_t warn_about_operands(const command_line &command) {
     for (std::size_t i = 1; i < command.operands.size(); ++i)
         std::fprintf(stderr, "mapemit: warning: extra operand '%s' ignored; the list is '%s'\n",
-                     command.operands[i].text.c_str(),
+                     escaped(command.operands[i].text).c_str(),
                      shown_list(command.operands[0].text).c_str());
     return command.operands.empty() ? 0 : command.operands.size() - 1;
 }
@@ -115,8 +115,7 @@ int write_outputs(const map_table &table, const command_line &command) {
         const output_file &file = OUTPUT_FILES[i];
         // The progress listing comes once the header is written.
         if (file.emit == emit_loader &&
-            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet,
-                   error))
+            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet, error))
             return fail(error);
         if (!files.write(
                 i, [&](text_out &out) { file.emit(table, out); }, error))
@@ -220,9 +219,10 @@ int perform(const command_line &command) {
     // A mistyped option is no list; a file of that name, if there is one, still is.
     for (const operand &argument : command.operands) {
         if (!argument.unknown_option.empty() && !path_exists(argument.text)) {
-            const std::string in =
-                argument.unknown_option == argument.text ? "" : " in '" + argument.text + "'";
-            fail("unknown option '" + argument.unknown_option + "'" + in +
+            const std::string in = argument.unknown_option == argument.text
+                                       ? ""
+                                       : " in '" + escaped(argument.text) + "'";
+            fail("unknown option '" + escaped(argument.unknown_option) + "'" + in +
                  "; 'mapemit --help' lists the options");
             return failed;
         }

@@ -15,7 +15,8 @@ namespace {
 // goes. The first failure is kept, and later writes are refused.
 class file_sink final : public byte_sink {
   public:
-    file_sink(os_file file, os_file old) : file_(file), comparison_(old), compare_(old != NO_FILE) {}
+    file_sink(os_file file, os_file old)
+        : file_(file), comparison_(old), compare_(old != NO_FILE) {}
     bool write(const char *data, std::size_t size) override {
         if (error_ == 0)
             error_ = write_file(file_, data, size);
@@ -79,14 +80,14 @@ bool output_set::add(const std::string &target, std::string &error) {
 int output_set::make_temporary(output &file) {
     const std::string &destination = file.old.destination;
     const std::string base = destination.substr(directory_part(destination).size());
-    int error = create_temporary(directory_part(destination), base, file.old, file.temporary,
-                                 file.text);
+    int error =
+        create_temporary(directory_part(destination), base, file.old, file.temporary, file.text);
     // Where the user may not add files to the directory, the old file itself is written, and
     // its new text waits in the temporary directory.
     if (refuses_new_files(error) && file.old.file != NO_FILE) {
         file.in_place = true;
-        error = create_temporary(temporary_directory() + "/", base, opened_file(),
-                                 file.temporary, file.text);
+        error = create_temporary(temporary_directory() + "/", base, opened_file(), file.temporary,
+                                 file.text);
     }
     return error;
 }

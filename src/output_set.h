@@ -41,7 +41,7 @@ class output_set {
     struct output {
         std::string target; // as given, for messages
         opened_file old;
-        std::string temporary; // the new text; empty when none is made
+        std::string temporary;  // the new text; empty when none is made
         os_file text = NO_FILE; // the temporary file, kept open to be copied in place
         std::uint64_t size = 0;
         bool unchanged = false;

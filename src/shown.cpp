@@ -34,9 +34,8 @@ std::string escaped(std::string_view text) {
 }
 
 bool is_absolute(const std::string &path) {
-    return !path.empty() &&
-           (is_separator(path[0]) ||
-            (WINDOWS_COMMAND_LINE && path.size() > 2 && path[1] == ':' && is_separator(path[2])));
+    return !path.empty() && (is_separator(path[0]) || (WINDOWS_COMMAND_LINE && path.size() > 2 &&
+                                                       path[1] == ':' && is_separator(path[2])));
 }
 
 void note_directory_change(const std::string &directory, const std::string &here) {
