@@ -10,7 +10,6 @@
 #include <linux/magic.h>
 #include <poll.h>
 #include <pwd.h>
-#include <random>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/xattr.h>
@@ -284,29 +283,6 @@ int close_file(os_file file) {
     // Linux frees the descriptor even when close() fails with EINTR: no retry.
     return ::close(fd_of(file)) == 0 ? 0 : errno;
 }
-
-namespace {
-
-// Bytes of an output's name kept in its temporary file's name, which adds at most 19: every
-// file system takes names of 255 bytes.
-const std::size_t KEPT_NAME_SIZE = 190;
-
-// "<directory>.<base>.<12 random hex digits>.tmp", the base cut at a character's start.
-std::string temporary_name(const std::string &directory, std::string base) {
-    static std::mt19937_64 random(std::random_device{}());
-    if (base.size() > KEPT_NAME_SIZE) {
-        std::size_t size = KEPT_NAME_SIZE;
-        while (size > 0 && (static_cast<unsigned char>(base[size]) & 0xC0) == 0x80)
-            --size;
-        base.resize(size);
-    }
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%012llx",
-                  static_cast<unsigned long long>(random() & 0xffffffffffffULL));
-    return directory + "." + base + "." + digits + ".tmp";
-}
-
-} // namespace
 
 int create_temporary(const std::string &directory, const std::string &base, const opened_file &like,
                      std::string &path, os_file &file) {
