@@ -80,13 +80,16 @@ bool output_set::add(const std::string &target, std::string &error) {
 int output_set::make_temporary(output &file) {
     const std::string &destination = file.old.destination;
     const std::string base = destination.substr(directory_part(destination).size());
-    int error =
-        create_temporary(directory_part(destination), base, file.old, file.temporary, file.text);
+    // A device's text waits in the temporary directory, not among the devices.
+    const bool device = file.old.file != NO_FILE && !file.old.regular;
+    int error = device ? EACCES
+                       : create_temporary(directory_part(destination), base, file.old,
+                                          file.temporary, file.text);
     // Where the user may not add files to the directory, the old file itself is written, and
     // its new text waits in the temporary directory.
     if (refuses_new_files(error) && file.old.file != NO_FILE) {
         file.in_place = true;
-        error = create_temporary(temporary_directory() + "/", base, opened_file(), file.temporary,
+        error = create_temporary(temporary_directory() + "/", base, file.old, file.temporary,
                                  file.text);
     }
     return error;
