@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "file_system.h"
+
 constexpr const char *DEFAULT_MAP_LIST = "maplist.txt";
 
 enum class request { run, check, help, version };
@@ -22,7 +24,7 @@ struct command_line {
     bool strict = false;                  // --strict: warnings are errors
     bool quiet = false;                   // -q: nothing on standard output
     bool keep_unchanged = false;          // leave files alone whose text would not change
-    const char *line_end = "\n";          // of the generated files
+    const char *line_end = FILE_LINE_END; // of the generated files
     std::vector<operand> operands;        // the first is the list; the rest are ignored
     std::string error;                    // the first reason why the command line is wrong, or ""
 };
