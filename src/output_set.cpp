@@ -165,7 +165,10 @@ bool output_set::commit(std::string &error) {
     release_interrupts();
     if (failed != nullptr)
         error = commit_failure(*failed, failure);
-    return failed == nullptr;
+    // On Windows an interrupt that came meanwhile ends the run now, as a signal does elsewhere.
+    else if (interrupted())
+        error = "interrupted";
+    return failed == nullptr && !interrupted();
 }
 
 // The message of a failed commit: which file failed and, where others were replaced already,
