@@ -35,6 +35,7 @@ struct opened_file {
     // identity of the directory it would be made in, where known.
     std::uint64_t device = 0, inode = 0;
     std::uint32_t owner = 0, group = 0, mode = 0, attributes = 0; // as the system has them
+    bool link_refused = false; // the reason open_file gives is about the link `destination`
 };
 
 // Opens `path` without waiting. Symbolic links are followed to the file they name, which need

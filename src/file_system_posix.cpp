@@ -96,8 +96,9 @@ std::string read_link(int found, std::string &destination, std::size_t size_hint
 // root; one in /proc is left to the kernel (`kernel_link`). At the end `directory` holds the
 // last directory, and `found` the file in it, opened as a path only, with `status`; `found` is
 // not open where no file is there.
-std::string follow_links(const std::string &path, std::string &destination, descriptor &directory,
+std::string follow_links(const std::string &path, opened_file &opened, descriptor &directory,
                          descriptor &found, struct stat &status, bool &kernel_link) {
+    std::string &destination = opened.destination;
     destination = path;
     for (int hops = 0; hops < MAX_LINKS_FOLLOWED; ++hops) {
         found.reset(-1);
@@ -113,9 +114,9 @@ std::string follow_links(const std::string &path, std::string &destination, desc
         kernel_link = S_ISLNK(status.st_mode) && in_proc(directory.get());
         if (!S_ISLNK(status.st_mode) || kernel_link)
             return "";
-        if (status.st_uid != geteuid() && status.st_uid != 0)
-            return "the symbolic link '" + destination + "' belongs to user " +
-                   user_name(status.st_uid) +
+        opened.link_refused = status.st_uid != geteuid() && status.st_uid != 0;
+        if (opened.link_refused)
+            return "belongs to user " + user_name(status.st_uid) +
                    ", and only links of your own or of root are followed: make the link your "
                    "own, or put a file in its place";
         const std::string wrong =
@@ -195,8 +196,7 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     descriptor directory, found;
     struct stat named, status;
     bool kernel_link = false;
-    std::string wrong =
-        follow_links(path, opened.destination, directory, found, named, kernel_link);
+    std::string wrong = follow_links(path, opened, directory, found, named, kernel_link);
     if (!wrong.empty())
         return wrong;
     if (found.get() < 0) {

@@ -203,7 +203,7 @@ bool read_map_list(const std::string &path, map_table &table, std::string &error
         list = standard_input();
     } else {
         opened_file opened;
-        const std::string wrong = open_file(path, open_purpose::read, opened);
+        const std::string wrong = open_failure(open_file(path, open_purpose::read, opened), opened);
         if (!wrong.empty()) {
             error = "cannot open" + quoted + wrong;
             return false;

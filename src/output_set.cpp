@@ -67,7 +67,7 @@ bool output_set::add(const std::string &target, std::string &error) {
     outputs_.emplace_back();
     output &file = outputs_.back();
     file.target = target;
-    std::string wrong = open_file(target, open_purpose::replace, file.old);
+    std::string wrong = open_failure(open_file(target, open_purpose::replace, file.old), file.old);
     for (std::size_t i = 0; wrong.empty() && i + 1 < outputs_.size(); ++i)
         if (same_file(file.old, outputs_[i].old))
             wrong = "is the same file as " + shown(outputs_[i].target);

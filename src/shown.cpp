@@ -3,8 +3,6 @@
 
 #include <cstdio>
 
-#include "file_system.h"
-
 namespace {
 
 // With -C, where the run works, as the user named it from where they started ("mod/maps/"),
@@ -59,4 +57,9 @@ std::string shown(const std::string &path) {
     if (shown_prefix.empty() || path.empty() || is_absolute(path))
         return escaped(path);
     return escaped(shown_prefix + path);
+}
+
+std::string open_failure(const std::string &reason, const opened_file &opened) {
+    return opened.link_refused ? "the symbolic link '" + shown(opened.destination) + "' " + reason
+                               : reason;
 }
