@@ -11,6 +11,7 @@
 #include "command_line.h"
 #include "directory_lock.h"
 #include "emitters.h"
+#include "escaped.h"
 #include "file_check.h"
 #include "file_replacement.h"
 #include "interrupt_cleanup.h"
@@ -134,8 +135,8 @@ std::string shown_list(const std::string &list_path) {
 std::size_t warn_about_operands(const command_line &command) {
     for (std::size_t i = 1; i < command.operands.size(); ++i)
         std::fprintf(stderr, "mapemit: warning: extra operand '%s' ignored; the list is '%s'\n",
-                     command.operands[i].text.c_str(),
-                     shown_list(command.operands[0].text).c_str());
+                     escaped(command.operands[i].text).c_str(),
+                     escaped(shown_list(command.operands[0].text)).c_str());
     return command.operands.empty() ? 0 : command.operands.size() - 1;
 }
 
@@ -143,16 +144,24 @@ std::size_t warn_about_operands(const command_line &command) {
 // warnings to `warnings`.
 bool read_and_check(const std::string &list_path, map_table &table, std::size_t &warnings,
                     std::string &error) {
-    if (!read_map_list(list_path, table, error)) {
+    map_list list;
+    if (!read_map_list(list_path, list, error)) {
         error = shown_in(error, list_name(list_path));
         return false;
+    }
+    table = map_table(list.text());
+    list_warnings checks(list);
+    list_reader reader(list);
+    for (list_read read; reader.next(read);) {
+        table.add(read.name, read.line);
+        checks.take(read);
     }
     sort_map_table(table);
     stream_sink error_sink(stderr);
     text_out out(error_sink);
     waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
     waypoints.directory = shown(waypoints.directory);
-    warnings += warn_about_list(table, shown_list(list_path), &waypoints, out);
+    warnings += checks.write(table, shown_list(list_path), &waypoints, out);
     return true;
 }
 
@@ -293,7 +302,7 @@ int check(const std::string &list_path, const command_line &command, std::size_t
 
 // Runs the command; returns the exit status.
 int perform(const command_line &command) {
-    const int failed = command.what == request::check ? CANNOT_CHECK : 1;
+    const int failed = command.check ? CANNOT_CHECK : 1;
     if (!command.error.empty()) {
         fail(command.error + "; 'mapemit --help' lists the options");
         return failed;
@@ -316,9 +325,10 @@ int perform(const command_line &command) {
     // A mistyped option is no list; a file of that name, if there is one, still is.
     for (const operand &argument : command.operands) {
         if (!argument.unknown_option.empty() && !path_exists(argument.text)) {
-            const std::string in =
-                argument.unknown_option == argument.text ? "" : " in '" + argument.text + "'";
-            fail("unknown option '" + argument.unknown_option + "'" + in +
+            const std::string in = argument.unknown_option == argument.text
+                                       ? ""
+                                       : " in '" + escaped(argument.text) + "'";
+            fail("unknown option '" + escaped(argument.unknown_option) + "'" + in +
                  "; 'mapemit --help' lists the options");
             return failed;
         }

@@ -12,36 +12,39 @@
 namespace {
 
 const std::vector<std::string> NO_DIRECTORY = {"<none>"};
+const std::string LIST_PATH = "maps/list.txt";
 
-// The warnings for `list` fed in blocks of `block` bytes; with `files`, also those about the
-// waypoint directory that holds them (NO_DIRECTORY: there is none).
-std::string warnings_in_blocks(const std::string &list, const std::vector<std::string> *files,
-                               std::size_t block) {
-    map_table table;
-    map_list_reader reader(table);
-    for (std::size_t at = 0; at < list.size(); at += block)
-        EXPECT_TRUE(reader.feed(list.data() + at, std::min(block, list.size() - at)));
-    EXPECT_TRUE(reader.finish());
+// The warnings for `list` at `list_path`, read as `text_mode` has it; with `files`, also those
+// about the waypoint directory.
+std::string warnings_about(const std::string &list, const waypoint_files *files,
+                           bool text_mode = LIST_TEXT_MODE,
+                           const std::string &list_path = LIST_PATH) {
+    const map_list text(list, false, text_mode);
+    map_table table(text.text());
+    list_warnings checks(text);
+    list_reader reader(text);
+    for (list_read read; reader.next(read);) {
+        table.add(read.name, read.line);
+        checks.take(read);
+    }
     sort_map_table(table);
+    string_sink sink;
+    text_out out(sink);
+    checks.write(table, list_path, files, out);
+    EXPECT_TRUE(out.flush());
+    return sink.text;
+}
+
+// The same, with `files` in ../maps (NO_DIRECTORY: there is none).
+std::string warnings_for(const std::string &list, const std::vector<std::string> *files = nullptr,
+                         bool text_mode = LIST_TEXT_MODE) {
     waypoint_files directory;
     directory.directory = "../maps";
     if (files != nullptr && *files != NO_DIRECTORY) {
         directory.exists = true;
         directory.files = *files;
     }
-    string_sink sink;
-    text_out out(sink);
-    warn_about_list(table, "maps/list.txt", files != nullptr ? &directory : nullptr, out);
-    EXPECT_TRUE(out.flush());
-    return sink.text;
-}
-
-// The warnings for `list` fed whole, checked against those for it fed a byte at a time: the
-// reader checks whole lines at once, and single bytes one by one, and both must warn alike.
-std::string warnings_for(const std::string &list, const std::vector<std::string> *files = nullptr) {
-    const std::string whole = warnings_in_blocks(list, files, list.size() + 1);
-    EXPECT_EQ(whole, warnings_in_blocks(list, files, 1)) << "fed a byte at a time: " << list;
-    return whole;
+    return warnings_about(list, files != nullptr ? &directory : nullptr, text_mode);
 }
 
 struct warning_case {
@@ -57,7 +60,9 @@ TEST(ListWarnings, NameTheLineAndTheCause) {
     const std::string FORM = "; expected map_<name>.qc\n";
     const std::vector<warning_case> cases = {
         {"clean list", "map_dm4.qc\nmap_E1M1_b.qc\nmap_2fort5.qc\n", ""},
-        {"empty file", "", ""},
+        {"empty file", "",
+         W + "1: warning: the list gives no map names, so the generated files "
+             "hold none; expected one map_<name>.qc per line\n"},
         {"blank line", "map_dm4.qc\n\nmap_dm2.qc\n",
          W + "2: " + NO_NAME + "the line is blank" + FORM},
         {"four characters", "map_\r\n",
@@ -140,8 +145,6 @@ TEST(ListWarnings, NameTheLineAndTheCause) {
 TEST(ListWarnings, NameWhatALineHasInsteadOfTheWaypointForm) {
     const std::string W = "maps/list.txt:1: warning: ";
     const std::string FORM = "expected map_<name>.qc";
-    const std::string EXTENSION =
-        FILE_NAMES_IGNORE_CASE ? "" : W + "line has the extension '.QC', not '.qc'; " + FORM + "\n";
     const std::vector<warning_case> cases = {
         {"the form, with blanks after", "map_dm4.qc \t\n", ""},
         {"no extension", "map_e1m1\n", ""},
@@ -181,7 +184,24 @@ TEST(ListWarnings, NameWhatALineHasInsteadOfTheWaypointForm) {
          W + "line has the extension '.bsp', not '.qc'; " + FORM + "\n"},
         {"extension after .qc", "map_dm5.qc.bak\n",
          W + "line has the extension '.qc.bak', not '.qc'; " + FORM + "\n"},
-        {"extension in other letter case", "map_dm5.QC\n", EXTENSION},
+        {"map_ and .qc in upper case, as DOS tools save names", "MAP_DM4.QC\r\n",
+         W + "line has 'map_' or '.qc' in upper case, 'MAP_DM4.QC': the map name 'DM4' keeps its "
+             "letter case, and a server started with 'map dm4' will not match it; rename the "
+             "waypoint file in lower case, or list it so: map_dm4.qc\n"},
+        {"map_ in mixed case, no extension", "Map_E1m1\n",
+         W + "line has 'map_' or '.qc' in upper case, 'Map_E1m1': the map name 'E1m1' keeps its "
+             "letter case, and a server started with 'map e1m1' will not match it; rename the "
+             "waypoint file in lower case, or list it so: map_e1m1\n"},
+        {".qc in upper case, the name in lower case", "map_dm5.QC\n",
+         W + "line has 'map_' or '.qc' in upper case, 'map_dm5.QC': the loader source includes "
+             "'maps/map_dm5.qc', which systems that tell letter case apart do not find as "
+             "'map_dm5.QC'; rename the waypoint file in lower case, or list it so: map_dm5.qc\n"},
+        {"upper case in the name alone is the form", "map_DM6.qc\n", ""},
+        {"another extension comes first", "MAP_DM4.BSP\n",
+         W + "line has the extension '.BSP', not '.qc'; " + FORM + "\n"},
+        {"words after come first", "MAP_DM4.QC spare\n",
+         W + "line has words after the map name 'DM4', which are ignored; " + FORM +
+             " alone on the line\n"},
         {"cut short at a UTF-8 byte", "map_j\xc3\xb6rg.qc\n",
          W +
              "map name 'j' is cut short at byte 0xc3, column 6, which is outside printable "
@@ -269,7 +289,9 @@ TEST(ListWarnings, NameMissingAndUnlistedWaypointFiles) {
         {"no directory: one warning", "map_dm4.qc\nmap_e1m1.qc\n", NO_DIRECTORY,
          "../maps: warning: no waypoint directory: the include lines of the generated source "
          "look for map_<name>.qc files there\n"},
-        {"no directory, no names: nothing", "", NO_DIRECTORY, ""},
+        {"no directory, no names: only that", "", NO_DIRECTORY,
+         W + "1: warning: the list gives no map names, so the generated files hold none; "
+             "expected one map_<name>.qc per line\n"},
         {"unlisted waypoint files, by name; other files are not waypoint files",
          "map_dm4.qc\n",
          {"map_zz.qc", "map_dm4.qc", "map_aa.qc", "maplist.txt", "map_dm5.qc.bak", "dm6.qc",

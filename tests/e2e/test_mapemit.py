@@ -331,9 +331,15 @@ LINE_ENDS = b"".join(b"../%s: out of date (only line ends differ: %s on disk, %s
                     for n in OUTPUTS)
 
 
-def from_mod(text):
-    """Messages of a run started above the mod, with -C MOD/maps."""
-    return re.sub(rb"(^|\n|')(\.\./|warn\.txt|nolist)", lambda m: m.group(1) + MOD.encode() +
+def escaped(data):
+    """Bytes as messages show them: outside printable ASCII as \\xhh."""
+    return b"".join(bytes([c]) if 0x20 <= c < 0x7f else b"\\x%02x" % c for c in data)
+
+
+def from_mod(text, escape=False):
+    """Messages of a run started above the mod, with -C MOD/maps; warnings escape its name."""
+    mod = escaped(MOD.encode()) if escape else MOD.encode()
+    return re.sub(rb"(^|\n|')(\.\./|warn\.txt|nolist)", lambda m: m.group(1) + mod +
                   b"/maps/" + m.group(2), text)
 
 
@@ -390,13 +396,14 @@ class Options(Scratch):
             (["-C", MOD, "--check", "-C", "maps"], True, 1, from_mod(STALE), b"", None, None),
             (["maplist.txt", "extra.qc"], False, 0, LISTING, EXTRA, "forty_names", None),
             (["-C", mod_maps, "maplist.txt", "extra.qc"], True, 0, LISTING,
-             EXTRA.replace(b"'maplist", b"'%s/maplist" % mod_maps.encode()), "forty_names", None),
+             EXTRA.replace(b"'maplist", b"'%s/maplist" % escaped(mod_maps.encode())),
+             "forty_names", None),
             (["maplist.txt", "--strict", "extra.qc"], False, 1, b"", EXTRA + STRICT_RUN, None,
              None),
             (["warn.txt"], False, 0, LISTING, self.warn, "forty_names", None),
             (["--strict", "warn.txt"], False, 1, b"", self.warn + STRICT_RUN, None, None),
             (["-C", mod_maps, "--strict", "--check", "-q", "warn.txt"], True, 1, b"",
-             from_mod(self.warn) + STRICT_CHECK, None, None),
+             from_mod(self.warn, True) + STRICT_CHECK, None, None),
             (["--check"], False, 0, b"", UNLISTED, "forty_names", unlisted, current),
             (["--check", "--strict"], False, 1, b"", UNLISTED + STRICT_CHECK, "forty_names",
              unlisted, current),
@@ -420,6 +427,25 @@ class Options(Scratch):
              None, None),
             (["--strict=1", "--check"], False, 2, b"",
              b"mapemit: option '--strict' takes no value" + USAGE, None, None),
+            # --check, however spelled, makes a wrong command line exit 2: even given a value.
+            (["--check=yes"], False, 2, b"", b"mapemit: option '--check' takes no value" + USAGE,
+             None, None),
+            (["--che=1", "-q"], False, 2, b"", b"mapemit: option '--check' takes no value" + USAGE,
+             None, None),
+            (["--help=1", "--check"], False, 2, b"",
+             b"mapemit: option '--help' takes no value" + USAGE, None, None),
+            (["--line-ends=native"], False, 0, LISTING, b"", "forty_names", None),
+            (["--line-e", "native", "--check"], False, 1, STALE, b"", None, None),
+            (["--line-ends=cr"], False, 1, b"",
+             b"mapemit: option '--line-ends' takes native, lf or crlf, not 'cr'" + USAGE, None,
+             None),
+            (["--check", "--line-ends", "LF"], False, 2, b"",
+             b"mapemit: option '--line-ends' takes native, lf or crlf, not 'LF'" + USAGE, None,
+             None),
+            (["--line-ends"], False, 1, b"",
+             b"mapemit: option '--line-ends' needs native, lf or crlf" + USAGE, None, None),
+            (["--l=crlf", "--bogus\x1b[2J"], False, 1, b"",
+             b"mapemit: unknown option '--bogus\\x1b[2J'" + USAGE, None, None),
             (["-C", "missing"], False, 1, b"",
              b"mapemit: cannot change to directory 'missing': No such file or directory\n",
              None, None),
