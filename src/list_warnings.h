@@ -47,8 +47,9 @@ class list_warnings {
     std::size_t write(const map_table &table, const std::string &list_path,
                       const waypoint_files *files, text_out &out);
 
-    // What one warning is about: a line (`text`: the read's, or the name), or names of the
-    // table (`position`, and `earlier` for the name it repeats).
+    // What one warning is about: a line (`text`: its first read, or for an empty name none
+    // where a later read of a long line gives it; or the name), or names of the table
+    // (`position`, and `earlier` for the name it repeats).
     struct finding {
         std::uint32_t line;
         std::uint8_t kind;

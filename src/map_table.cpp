@@ -20,7 +20,24 @@ std::size_t name_size(const char *name) {
 // Below this many entries, a radix pass costs more than std::sort.
 const std::ptrdiff_t RADIX_MIN = 64;
 
+// Asks for the memory at `address` to be read into the cache, without waiting for it.
+void prefetch(const char *address) {
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+const std::size_t PREFETCH_AHEAD = 16;
+
 } // namespace
+
+map_table::map_table(std::string_view list_text) : text_(list_text.data()) {
+    // A line that gives a name takes six bytes at least ("map_", the name, a line feed): room
+    // for as many entries, so that they are not copied to fresh memory as the table grows,
+    // which costs more than the table itself. Room never used costs no memory.
+    entries_.reserve(list_text.size() / 6 + 1);
+}
 
 void map_table::add(std::string_view name, std::uint32_t line) {
     assert(name.size() == name_size(name.data()));
@@ -88,7 +105,12 @@ void sort_map_table(map_table &table) {
 
     table.names_.resize(table.names_size_);
     std::size_t at = 0;
-    for (map_table::entry &e : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        map_table::entry &e = entries[i];
+        // The names lie scattered in the list's text, and most reads of them miss the cache:
+        // the one needed some entries on is asked for while this one is copied.
+        if (i + PREFETCH_AHEAD < entries.size())
+            prefetch(text + entries[i + PREFETCH_AHEAD].start);
         const std::size_t size = name_size(text + e.start);
         std::memcpy(&table.names_[at], text + e.start, size);
         e.start = static_cast<std::uint32_t>(at);

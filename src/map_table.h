@@ -15,7 +15,7 @@ class map_table {
     map_table() = default;
     // A table for the names of a list whose text is `list_text` (see list_reader.h), which must
     // stay as it is until the table is sorted.
-    explicit map_table(std::string_view list_text) : text_(list_text.data()) {}
+    explicit map_table(std::string_view list_text);
 
     // Adds the name of a read on line `line`, in list order. `name` is a view into the list's
     // text that ends as a read's name does: the byte after it ends a name, unless it is
