@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,75 @@ TEST(ListWarnings, NameMissingAndUnlistedWaypointFiles) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(warnings_for(c.list, &c.files), c.expected);
     }
+}
+
+// Carriage returns and Ctrl-Z bytes, which Windows' text mode and other systems read unlike,
+// get the same warnings in either mode.
+TEST(ListWarnings, StrayReturnsAndCtrlZAsEitherModeReadsThem) {
+    struct line_end_case {
+        const char *what;
+        std::string list;
+        std::vector<int> stray_returns;
+        int ctrl_z;
+    };
+    const std::vector<line_end_case> cases = {
+        {"CR LF", "map_a\r\nmap_b\r\n", {}, 0},
+        {"CR CR LF", "map_a\r\r\nmap_b\n", {1}, 0},
+        {"lone CR", "map_a\rmap_b\nmap_c\n", {1}, 0},
+        {"CR at the very end", "map_a\nmap_b\r", {2}, 0},
+        {"CR in the four dropped bytes", "m\rp_a\nmap_b\n", {1}, 0},
+        {"254 characters, then CR LF", "map_" + std::string(250, 'y') + "\r\nmap_z\n", {}, 0},
+        {"Ctrl-Z on a line of its own", "map_dm4.qc\n\x1a\nmap_e1m1.qc\n", {}, 2},
+        {"Ctrl-Z in a line",
+         "map_ab\x1a"
+         "cd\nmap_x\n",
+         {},
+         1},
+        {"CR before Ctrl-Z", "map_a\r\x1a\nmap_b\n", {1}, 1},
+        {"only the first Ctrl-Z", "map_a\nmap_b\x1a\n\x1a\n", {}, 2},
+    };
+    for (const line_end_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool text_mode : {true, false}) {
+            SCOPED_TRACE(text_mode ? "text mode" : "bytes");
+            std::istringstream warnings(warnings_for(c.list, nullptr, text_mode));
+            std::vector<int> stray_returns;
+            int ctrl_z = 0;
+            for (std::string line; std::getline(warnings, line);) {
+                const int number = std::stoi(line.substr(LIST_PATH.size() + 1));
+                if (line.find("carriage return that does not end it") != std::string::npos)
+                    stray_returns.push_back(number);
+                if (line.find("line has a Ctrl-Z") != std::string::npos)
+                    ctrl_z = number;
+            }
+            EXPECT_EQ(stray_returns, c.stray_returns);
+            EXPECT_EQ(ctrl_z, c.ctrl_z);
+        }
+    }
+}
+
+// A waypoint file, its directory or the list may be named with bytes that a terminal takes as
+// commands, or with a line feed that would forge a message of its own.
+TEST(ListWarnings, ShowNamesOfFilesAndPathsWithBytesOutsidePrintableAsciiEscaped) {
+    waypoint_files files;
+    files.directory = "m\x1b[2Jod/../maps";
+    files.exists = true;
+    files.files = {"map_dm4.qc", "map_\x1b[2Jx.qc", "map_a\nmapemit: fake error.qc"};
+    const std::string D = "m\\x1b[2Jod/../maps", L = "l\\x07ist.txt";
+    EXPECT_EQ(warnings_about("map_dm4.qc\nmap_e1.qc\n", &files, LIST_TEXT_MODE, "l\x07ist.txt"),
+              L + ":2: warning: map name 'e1' has no waypoint file '" + D + "/map_e1.qc'\n" + D +
+                  "/map_\\x1b[2Jx.qc: warning: waypoint file is not in the map list '" + L + "'\n" +
+                  D +
+                  "/map_a\\x0amapemit: fake error.qc: warning: waypoint file is not in the map "
+                  "list '" +
+                  L + "'\n");
+    files.error = "it \x1b[31mbroke";
+    EXPECT_EQ(warnings_about("map_dm4.qc\n", &files),
+              D + ": warning: cannot list the waypoint directory: it \\x1b[31mbroke\n");
+    files.exists = false;
+    EXPECT_EQ(warnings_about("map_dm4.qc\n", &files),
+              D + ": warning: no waypoint directory: the include lines of the generated source "
+                  "look for map_<name>.qc files there\n");
 }
 
 } // namespace

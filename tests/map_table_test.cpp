@@ -186,6 +186,17 @@ TEST(SortMapTable, EqualNamesKeepListOrder) {
     EXPECT_EQ(table.line(3), 3u);
 }
 
+// A read of 255 characters with no line feed gives a name of 251 bytes that the list's text
+// goes on after: the table must take it as long as the read gave it.
+TEST(SortMapTable, NamesThatRunToTheEndOfTheirRead) {
+    const std::string A251(251, 'a'), A250(250, 'a');
+    const map_table table =
+        sorted_table(map_list("map_" + A251 + "zzzzzz\nmap_" + A250 + "\nmap_" + A251 + "\n"));
+    EXPECT_EQ(table_names(table), (names{"", A250, A251, A251, "zz"}));
+    EXPECT_EQ(table.line(2), 1u);
+    EXPECT_EQ(table.line(3), 3u);
+}
+
 // Large tables go through every part of the sort: radix passes on each byte of the heads,
 // buckets small enough for std::sort, and heads equal in all eight bytes. Each must match a
 // stable sort of the list, names and lines alike, however the names fall into buckets.

@@ -762,6 +762,57 @@ class WaypointFiles(Scratch):
             b"source look for map_<name>.qc files there\n"))
 
 
+class Warnings(Scratch):
+    def test_names_of_files_and_directories_show_control_bytes_escaped(self):
+        # A waypoint file named with an escape sequence or a line feed, in a mod whose folder
+        # is named with one: no such byte reaches the terminal, and no message is forged.
+        if WINDOWS:
+            self.skipTest("Windows file names cannot hold control characters")
+        maps = os.path.join(self.root, "m\x1b[2Jod", "maps")
+        write(os.path.join(maps, "maplist.txt"), b"map_dm4.qc\n")
+        for name in ["map_dm4.qc", "map_\x1b[2Jx.qc", "map_a\nmapemit: fake error.qc"]:
+            write(os.path.join(maps, name), b"")
+        result = self.run_tool("-C", "m\x1b[2Jod/maps", cwd=self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        here, unlisted = b"m\\x1b[2Jod/maps/", b": warning: waypoint file is not in the map list "
+        self.assertEqual(result.stderr,
+                         here + b"../maps/map_\\x1b[2Jx.qc" + unlisted + b"'" + here +
+                         b"maplist.txt'\n" + here + b"../maps/map_a\\x0amapemit: fake error.qc" +
+                         unlisted + b"'" + here + b"maplist.txt'\n")
+
+    def test_upper_case_prefix_and_a_list_without_names_fail_only_strict_runs(self):
+        # The list, its warning, and a list of the same names that gives none.
+        cases = [
+            (b"MAP_DM4.QC\r\n", b"maplist.txt:1: warning: line has 'map_' or '.qc' in upper "
+             b"case, 'MAP_DM4.QC': the map name 'DM4' keeps its letter case, and a server "
+             b"started with 'map dm4' will not match it; rename the waypoint file in lower "
+             b"case, or list it so: map_dm4.qc\n", b"map_DM4.qc\n"),
+            (b"\xef\xbb\xbf", b"maplist.txt:1: warning: the list gives no map names, so the "
+             b"generated files hold none; expected one map_<name>.qc per line\n", None),
+        ]
+        for data, warning, same in cases:
+            with self.subTest(data=data):
+                shutil.rmtree(self.work)
+                write(os.path.join(self.maps, "maplist.txt"), data)
+                if same:
+                    write(os.path.join(self.maps, "map_DM4.qc"), b"")
+                before = tree(self.work)
+                result = self.run_tool("--strict")
+                self.assertEqual((result.returncode, result.stderr),
+                                 (1, native(warning + STRICT_RUN)))
+                self.assertEqual(tree(self.work), before)
+                result = self.run_tool()
+                self.assertEqual((result.returncode, result.stderr), (0, native(warning)))
+                if same is None:
+                    self.assert_outputs_are("empty")
+                    continue
+                written = self.outputs()
+                write(os.path.join(self.maps, "maplist.txt"), same)
+                result = self.run_tool()
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(self.outputs(), written)
+
+
 class Check(Scratch):
     def check(self, *args):
         before = {path: read(os.path.join(self.work, path)) for path in tree(self.work)
