@@ -147,14 +147,12 @@ void find_letter_case(const map_table &table, std::vector<finding> &found) {
         std::size_t other = begin; // the first line spelling it unlike `first`, once seen
         for (end = begin; end < group.size() && group[end].key == group[begin].key; ++end) {
             const folded &f = group[end];
-            if (table.name(f.position) != first && other == begin)
-                other = end;
-            if (table.name(f.position) != first || other != begin)
-                found.push_back({f.line,
-                                 LETTER_CASE,
-                                 {},
-                                 f.position,
-                                 group[table.name(f.position) != first ? begin : other].position});
+            if (table.name(f.position) != first) {
+                found.push_back({f.line, LETTER_CASE, {}, f.position, group[begin].position});
+                other = other == begin ? end : other;
+            } else if (other != begin) {
+                found.push_back({f.line, LETTER_CASE, {}, f.position, group[other].position});
+            }
         }
     }
 }
@@ -203,10 +201,10 @@ void list_warnings::take(const list_read &read) {
             break;
         }
     if (first) {
-        // The list's first Ctrl-Z has a warning of its own: its line is looked at up to it.
-        const std::size_t ctrl_z =
-            list_.ctrl_z() - static_cast<std::size_t>(text.data() - list_.text().data());
-        const std::string_view line = text.substr(0, ctrl_z);
+        // The list's first Ctrl-Z has a warning of its own: a line is looked at up to it.
+        const auto at = static_cast<std::size_t>(text.data() - list_.text().data());
+        const bool ctrl_z = list_.ctrl_z() >= at && list_.ctrl_z() < at + text.size();
+        const std::string_view line = ctrl_z ? text.substr(0, list_.ctrl_z() - at) : text;
         const line_form form = form_of(line);
         if (form == line_form::directory_part || form == line_form::other)
             found_.push_back({read.line, LINE_FORM, line});
@@ -240,11 +238,10 @@ void list_warnings::add_table_findings(const map_table &table,
     if (upper_case_) // only names with upper-case letters can differ in letter case
         find_letter_case(table, found_);
     if (list_.ctrl_z() != std::string_view::npos) {
-        const std::string_view text = list_.text();
-        found_.push_back({static_cast<std::uint32_t>(
-                              1 + std::count(text.begin(), text.begin() + list_.ctrl_z(), '\n')),
-                          CTRL_Z,
-                          {}});
+        const std::string_view before = list_.text().substr(0, list_.ctrl_z());
+        const auto line =
+            static_cast<std::uint32_t>(std::count(before.begin(), before.end(), '\n'));
+        found_.push_back({line + 1, CTRL_Z, {}});
     }
     if (table.count() == 0)
         found_.push_back({1, NO_NAMES, {}});
