@@ -147,7 +147,7 @@ std::string take_short_options(int argc, const char *const *argv, int &at, comma
 }
 
 // Prints `text` to `stream`; returns the exit status.
-int print(std::FILE *stream, const char *text) {
+int print_text(std::FILE *stream, const char *text) {
     std::fputs(text, stream);
     return std::fflush(stream) == 0 && !std::ferror(stream) ? 0 : 1;
 }
@@ -177,55 +177,55 @@ command_line parse_command_line(int argc, const char *const *argv, bool slash_he
 }
 
 int print_help(std::FILE *stream) {
-    return print(stream,
-                 "usage: mapemit [OPTION]... [LIST]\n"
-                 "\n"
-                 "Reads LIST (default: maplist.txt; '-': standard input), one waypoint file\n"
-                 "name per line such as map_dm4.qc, and writes QuakeC sources for those maps\n"
-                 "into the parent directory: ../maps.h, ../wp_qclist.qc, ../wp_aliases.qc and\n"
-                 "../wp_list.qc. A map name is a line without its first four characters, cut\n"
-                 "at the first '.' or blank. The four files are replaced together, or not at\n"
-                 "all. Further operands are ignored, with a warning.\n"
-                 "\n"
-                 "Warnings on stderr point at list lines and files that will not make working\n"
-                 "QuakeC: lines not of the form map_<name>.qc (map_ or .qc in upper case too),\n"
-                 "empty, duplicate or unusable names, names longer than 58 characters, names\n"
-                 "differing only in letter case, listed maps with no ../maps/map_NAME.qc, and\n"
-                 "waypoint files in ../maps that the list does not name; a list with no names;\n"
-                 "and a Ctrl-Z, which ends the list on Windows but not elsewhere.\n"
-                 "\n"
-                 "  -C, --directory=DIR  work in DIR, as if started there: the list, ../maps and\n"
-                 "                       the outputs are taken from DIR; a second -C is taken\n"
-                 "                       from the first. Messages name paths from where you are\n"
-                 "                       (DIR/../maps.h)\n"
-                 "      --check          write nothing; say which of the four files differ from\n"
-                 "                       what a run would write, or are missing (for CI)\n"
-                 "      --strict         make every warning an error: nothing is written\n"
-                 "      --keep-unchanged leave alone each file whose text would not change (same\n"
-                 "                       file, same time), for editors and builds that watch\n"
-                 "                       file times\n"
-                 "      --line-ends=END  end the lines of the four files with END: native (the\n"
-                 "                       default: CR LF on Windows, LF elsewhere), lf or crlf\n"
-                 "  -q, --quiet          print nothing on standard output (no progress listing,\n"
-                 "                       no --check report); warnings and errors still go to\n"
-                 "                       standard error\n"
-                 "  -h, --help           show this help and exit (on Windows also /?)\n"
-                 "      --version        show the version and exit\n"
-                 "  --                   end the options: mapemit -- -list.txt\n"
-                 "\n"
-                 "Options come in any order and combine (-qC DIR); long ones may be shortened\n"
-                 "(--dir). An option given twice counts once, but for -C. An argument that looks\n"
-                 "like an unknown option but names a file is read as a list.\n"
-                 "\n"
-                 "Exit status: 0 when all four files were written; 1 on any error, and when\n"
-                 "--strict finds warnings. With --check: 0 when all four are current, 1 when\n"
-                 "any is stale or missing (or, with --strict, when anything warns), 2 when they\n"
-                 "cannot be checked (a wrong command line included).\n");
+    return print_text(
+        stream, "usage: mapemit [OPTION]... [LIST]\n"
+                "\n"
+                "Reads LIST (default: maplist.txt; '-': standard input), one waypoint file\n"
+                "name per line such as map_dm4.qc, and writes QuakeC sources for those maps\n"
+                "into the parent directory: ../maps.h, ../wp_qclist.qc, ../wp_aliases.qc and\n"
+                "../wp_list.qc. A map name is a line without its first four characters, cut\n"
+                "at the first '.' or blank. The four files are replaced together, or not at\n"
+                "all. Further operands are ignored, with a warning.\n"
+                "\n"
+                "Warnings on stderr point at list lines and files that will not make working\n"
+                "QuakeC: lines not of the form map_<name>.qc (map_ or .qc in upper case too),\n"
+                "empty, duplicate or unusable names, names longer than 58 characters, names\n"
+                "differing only in letter case, listed maps with no ../maps/map_NAME.qc, and\n"
+                "waypoint files in ../maps that the list does not name; a list with no names;\n"
+                "and a Ctrl-Z, which ends the list on Windows but not elsewhere.\n"
+                "\n"
+                "  -C, --directory=DIR  work in DIR, as if started there: the list, ../maps and\n"
+                "                       the outputs are taken from DIR; a second -C is taken\n"
+                "                       from the first. Messages name paths from where you are\n"
+                "                       (DIR/../maps.h)\n"
+                "      --check          write nothing; say which of the four files differ from\n"
+                "                       what a run would write, or are missing (for CI)\n"
+                "      --strict         make every warning an error: nothing is written\n"
+                "      --keep-unchanged leave alone each file whose text would not change (same\n"
+                "                       file, same time), for editors and builds that watch\n"
+                "                       file times\n"
+                "      --line-ends=END  end the lines of the four files with END: native (the\n"
+                "                       default: CR LF on Windows, LF elsewhere), lf or crlf\n"
+                "  -q, --quiet          print nothing on standard output (no progress listing,\n"
+                "                       no --check report); warnings and errors still go to\n"
+                "                       standard error\n"
+                "  -h, --help           show this help and exit (on Windows also /?)\n"
+                "      --version        show the version and exit\n"
+                "  --                   end the options: mapemit -- -list.txt\n"
+                "\n"
+                "Options come in any order and combine (-qC DIR); long ones may be shortened\n"
+                "(--dir). An option given twice counts once, but for -C. An argument that looks\n"
+                "like an unknown option but names a file is read as a list.\n"
+                "\n"
+                "Exit status: 0 when all four files were written; 1 on any error, and when\n"
+                "--strict finds warnings. With --check: 0 when all four are current, 1 when\n"
+                "any is stale or missing (or, with --strict, when anything warns), 2 when they\n"
+                "cannot be checked (a wrong command line included).\n");
 }
 
 int print_version(std::FILE *stream) {
-    return print(stream, "mapemit " MAPEMIT_VERSION "\n"
-                         "Copyright (c) 2026 the mapemit authors\n"
-                         "License: MIT <https://opensource.org/licenses/MIT>\n"
-                         "There is NO WARRANTY, to the extent permitted by law.\n");
+    return print_text(stream, "mapemit " MAPEMIT_VERSION "\n"
+                              "Copyright (c) 2026 the mapemit authors\n"
+                              "License: MIT <https://opensource.org/licenses/MIT>\n"
+                              "There is NO WARRANTY, to the extent permitted by law.\n");
 }

@@ -247,8 +247,8 @@ void list_warnings::add_table_findings(const map_table &table,
         found_.push_back({1, NO_NAMES, {}});
 }
 
-std::size_t list_warnings::write(const map_table &table, const std::string &list_path,
-                                 const waypoint_files *files, text_out &out) {
+std::size_t list_warnings::show(const map_table &table, const std::string &list_path,
+                                const waypoint_files *files, text_out &out) {
     std::vector<std::string> waypoints, unlisted;
     const bool listed = files != nullptr && files->exists && files->error.empty();
     if (listed)

@@ -44,8 +44,8 @@ class list_warnings {
     void take(const list_read &read);
     // Writes the warnings, with `table` the sorted names of the same reads; with no `files`,
     // only the list is looked at. Returns the number of warnings written.
-    std::size_t write(const map_table &table, const std::string &list_path,
-                      const waypoint_files *files, text_out &out);
+    std::size_t show(const map_table &table, const std::string &list_path,
+                     const waypoint_files *files, text_out &out);
 
     // What one warning is about: a line (`text`: its first read, or for an empty name none
     // where a later read of a long line gives it; or the name), or names of the table

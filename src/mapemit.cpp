@@ -161,7 +161,7 @@ bool read_and_check(const std::string &list_path, map_table &table, std::size_t 
     text_out out(error_sink);
     waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
     waypoints.directory = shown(waypoints.directory);
-    warnings += checks.write(table, shown_list(list_path), &waypoints, out);
+    warnings += checks.show(table, shown_list(list_path), &waypoints, out);
     return true;
 }
 

@@ -50,7 +50,7 @@ TEST(Golden, EveryEmitterMatchesItsExpectedFile) {
         string_sink warnings, header, loader, console, aliases, listing;
         text_out warnings_out(warnings), header_out(header), loader_out(loader),
             console_out(console), aliases_out(aliases), listing_out(listing);
-        checks.write(table, "maplist.txt", nullptr, warnings_out);
+        checks.show(table, "maplist.txt", nullptr, warnings_out);
         emit_header(table, header_out);
         emit_progress(table, console_out);
         emit_loader(table, loader_out);

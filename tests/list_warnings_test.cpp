@@ -31,7 +31,7 @@ std::string warnings_about(const std::string &list, const waypoint_files *files,
     sort_map_table(table);
     string_sink sink;
     text_out out(sink);
-    checks.write(table, list_path, files, out);
+    checks.show(table, list_path, files, out);
     EXPECT_TRUE(out.flush());
     return sink.text;
 }

@@ -74,7 +74,7 @@ void check_list(const std::string &bytes, bool text_mode) {
     directory.directory = "../maps";
     directory.exists = true;
     directory.files = {"map_a.qc", "map_DM4.qc", "map_.qc", "notes.txt", "map_\x1b[2J.qc"};
-    warnings.write(table, "maplist.txt", &directory, out);
+    warnings.show(table, "maplist.txt", &directory, out);
     for (const char c : sink.text)
         check((c >= 0x20 && c < 0x7f) || c == '\n', "warnings hold printable ASCII alone");
     emit_progress(table, out);
