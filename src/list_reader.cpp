@@ -52,23 +52,13 @@ bool list_reader::next(list_read &read) {
 
 namespace {
 
-// Appends code point `c` in UTF-8.
+// Appends code point `c` in UTF-8: a lead byte, then 6 bits in each byte that follows.
 void put_utf8(std::string &out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    const int follow = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    const std::uint32_t lead = follow == 0 ? 0 : 0xFF00 >> (follow + 1) & 0xFF; // 110, 1110...
+    out += static_cast<char>(lead | c >> (6 * follow));
+    for (int k = follow - 1; k >= 0; --k)
+        out += static_cast<char>(0x80 | (c >> (6 * k) & 0x3F));
 }
 
 const std::uint32_t REPLACEMENT = 0xFFFD;

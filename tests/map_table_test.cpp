@@ -285,6 +285,23 @@ TEST(ReadMapList, ReadsListsAsWindowsToolsSaveThem) {
     std::filesystem::remove(path);
 }
 
+TEST(ReadMapList, DecodesUtf16ToUtf8) {
+    const std::string path = (test_directory() / "utf16.txt").string();
+    const std::u16string text = u"\u00e9\u20ac\U0001F600\xD800x\xDC00";
+    for (const bool big_endian : {false, true}) {
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << utf16(text, big_endian) << "!"; // an odd last byte
+        }
+        map_list list;
+        std::string error;
+        ASSERT_TRUE(read_map_list(path, list, error)) << error;
+        EXPECT_EQ(list.text(), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xEF\xBF\xBDx"
+                               "\xEF\xBF\xBD\xEF\xBF\xBD");
+    }
+    std::filesystem::remove(path);
+}
+
 TEST(ReadMapList, ReportsAListThatCannotBeOpened) {
     map_list list;
     std::string error;
