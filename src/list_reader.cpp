@@ -100,9 +100,10 @@ bool is_utf16(std::string_view bytes) {
 // Ctrl-Z ends the text, so reading stops at one, even where a pipe goes on; not in UTF-16.
 int read_all(disk &files, os_file file, bool text_mode, std::string &bytes) {
     const std::size_t BLOCK = 64 * 1024;
-    // The size is only a hint: the list is read to its end, however long it is by then.
+    // The size is only a hint: the list is read to its end, however long it is by then. One
+    // byte more leaves room for the read that finds the end; fresh memory costs time to touch.
     const std::uint64_t hint = std::min<std::uint64_t>(files.size_hint(file), MAX_LIST_SIZE);
-    bytes.resize(static_cast<std::size_t>(hint) + BLOCK);
+    bytes.resize(hint != 0 ? static_cast<std::size_t>(hint) + 1 : BLOCK);
     std::size_t size = 0;
     for (std::size_t got = 1; got != 0;) {
         if (size == bytes.size())
