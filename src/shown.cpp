@@ -1,8 +1,6 @@
 // How messages show paths and text.
 #include "shown.h"
 
-#include <cstdio>
-
 namespace {
 
 // With -C, where the run works, as the user named it from where they started ("mod/maps/"),
@@ -14,22 +12,6 @@ bool is_separator(char c) {
 }
 
 } // namespace
-
-std::string escaped(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (const char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f) {
-            result += c;
-        } else {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02x", byte);
-            result += code;
-        }
-    }
-    return result;
-}
 
 bool is_absolute(const std::string &path) {
     return !path.empty() && (is_separator(path[0]) || (WINDOWS_COMMAND_LINE && path.size() > 2 &&

@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "escaped.h"
 #include "file_system.h"
 
-// `text` with every byte outside printable ASCII (0x20 to 0x7E) as "\xhh".
-std::string escaped(std::string_view text);
 // Notes that the run has changed to `directory` (-C), named from the directory before, so that
 // shown() names paths from where the user started. `here` is the new working directory's full
 // name, which Windows' "X:dir" needs.
