@@ -221,6 +221,10 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     if (!kernel_link && (status.st_dev != named.st_dev || status.st_ino != named.st_ino))
         return "was replaced while it was opened";
     wrong = refused_kind(status.st_mode, purpose);
+    // Root may write any file: a file that nobody may write is refused all the same.
+    if (wrong.empty() && purpose == open_purpose::replace && S_ISREG(status.st_mode) &&
+        (status.st_mode & 0222) == 0)
+        wrong = "is write-protected: make it writable (chmod u+w), or remove it";
     if (wrong.empty() && purpose == open_purpose::replace)
         wrong = capabilities_refused(file.get());
     if (!wrong.empty())

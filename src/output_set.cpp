@@ -91,6 +91,7 @@ int output_set::make_temporary(output &file) {
         file.in_place = true;
         error = create_temporary(temporary_directory() + "/", base, file.old, file.temporary,
                                  file.text);
+        file.temporary_failed = error != 0;
     }
     return error;
 }
@@ -124,7 +125,11 @@ bool output_set::write(std::size_t index, const emit_text &emit, std::string &er
     output &file = outputs_.at(index);
     const int write_error = write_text(file, emit);
     if (write_error != 0)
-        error = shown(file.target) + ": " + std::strerror(write_error);
+        error = shown(file.target) + ": " +
+                (file.temporary_failed
+                     ? "cannot make its temporary file in '" + shown(temporary_directory()) + "': "
+                     : std::string()) +
+                std::strerror(write_error);
     else if (interrupted())
         error = "interrupted";
     return write_error == 0 && !interrupted();

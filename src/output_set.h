@@ -47,6 +47,7 @@ class output_set {
         bool unchanged = false;
         bool in_place = false;
         bool renamed = false;
+        bool temporary_failed = false; // in the temporary directory
         bool done = false; // holds its new text: renamed, written in place, or unchanged
     };
     int make_temporary(output &file);
