@@ -247,8 +247,8 @@ def run_place(args, mapemit, expected, recorded, where, rows):
                 result = time_case(mapemit, baseline, maps, work, floor_dir, args.pairs, case)
                 rows.append((n, where, case[0]) + result[:6])
                 digests[case[0]] = result[6]
-            if "list changed" in digests and \
-                    digests["list changed"] != digests.get("list changed, --keep-unchanged", digests["list changed"]):
+            plain = digests.get("list changed")
+            if plain and digests.get("list changed, --keep-unchanged", plain) != plain:
                 sys.exit("--keep-unchanged wrote other files than a plain run")
             shutil.rmtree(os.path.join(root, str(n)))
     finally:
