@@ -883,6 +883,20 @@ class Links(Base):
                 self.assertEqual(read(secret), b"map_topsecret.qc\n")
                 self.assertFalse(os.path.exists(os.path.join(private, "made.qc")))
 
+    @unittest.expectedFailure  # a fault of the tool: the link is named raw (see the report)
+    @needs_root
+    def test_a_refused_link_is_named_as_every_path_is(self):
+        # Run with -C from the folder above, with a link on the way whose name holds an
+        # escape sequence: the message names the link from where the user is, and shows the
+        # escape byte as \x1b, as it shows the output's path.
+        self.make_old()
+        hop = "hop\x1b[2J"
+        self.make_links([("maps.h", 0, hop), (hop, NOBODY, os.path.join(self.root, "victim"))])
+        before = snapshot(self.root)
+        result = self.run_tool("-C", "maps", "five_names.txt", cwd=self.work)
+        self.assert_nothing_changed(result, before, "maps/../maps.h: the symbolic link "
+                                    "'maps/../hop\\x1b[2J' belongs to user nobody (65534)")
+
     def test_link_below_a_working_directory_longer_than_path_max(self):
         # Made and entered one short step at a time: no absolute path there fits in PATH_MAX.
         deep = os.open(self.root, os.O_RDONLY)
