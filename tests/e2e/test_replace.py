@@ -184,6 +184,15 @@ class Base(unittest.TestCase):
             if attribute:
                 os.setxattr(path, "user.origin", name.encode())
 
+    def second_name(self, name):
+        """Gives the output `name` a second name outside its folder, in place of one given
+        before, so that it is written in place; returns that name."""
+        link = os.path.join(self.root, "second name")
+        if os.path.lexists(link):
+            os.remove(link)
+        os.link(os.path.join(self.work, name), link)
+        return link
+
     def outputs(self, directory=None):
         directory = directory or self.work
         return {name: read(os.path.join(directory, name)) for name in OUTPUTS}
@@ -320,15 +329,12 @@ class AllOrNone(Base):
         for limit, in_place, told in cases:
             with self.subTest(limit=limit, in_place=in_place):
                 self.make_old()
-                link = os.path.join(self.root, "second name")
                 if in_place:
-                    os.link(os.path.join(self.work, in_place), link)
+                    self.second_name(in_place)
                 before = snapshot(self.root, directory_times=False)
                 result = self.run_tool("forty_names.txt", preexec_fn=file_size_limit(limit))
                 self.assert_nothing_changed(result, before, "../%s: File too large" % told,
                                             directory_times=False)
-                if in_place:
-                    os.remove(link)
 
     @needs_strace
     def test_a_failed_rename_names_the_new_files_and_the_old(self):
@@ -477,22 +483,30 @@ class WhatTheUserSet(Base):
 
     @needs_root
     def test_modes_owners_and_set_id_bits_are_kept(self):
-        cases = [  # (the runner, the folder's owner, the mode, the files' owner)
-            ((), (0, 0), 0o640, (0, 0)),
-            ((), (0, 0), 0o444, (0, 0)),
-            ((), (0, 0), 0o664, (NOBODY, NOGROUP)),
-            ((), (0, 0), 0o640, (0, NOGROUP)),
-            ((), (0, 0), 0o2755, (0, NOGROUP)),
-            ((), (0, 0), 0o4755, (NOBODY, NOGROUP)),
-            ((), (0, 0), 0o7755, (0, 0)),
-            (AS_NOBODY, (NOBODY, NOGROUP), 0o600, (NOBODY, NOGROUP)),
-            (AS_NOBODY, (NOBODY, NOGROUP), 0o2750, (NOBODY, NOGROUP)),
-            (AS_NOBODY, (NOBODY, NOGROUP), 0o6755, (NOBODY, NOGROUP)),
+        # Writing a file clears its set-ID bits, unless root writes it: one written in place
+        # (it has a second name) gets them back from its owner.
+        cases = [  # (the runner, the folder's owner, the mode, the files' owner, second names)
+            ((), (0, 0), 0o640, (0, 0), False),
+            ((), (0, 0), 0o444, (0, 0), False),
+            ((), (0, 0), 0o664, (NOBODY, NOGROUP), False),
+            ((), (0, 0), 0o640, (0, NOGROUP), False),
+            ((), (0, 0), 0o2755, (0, NOGROUP), False),
+            ((), (0, 0), 0o4755, (NOBODY, NOGROUP), False),
+            ((), (0, 0), 0o7755, (0, 0), False),
+            ((), (0, 0), 0o6755, (NOBODY, NOGROUP), True),
+            (AS_NOBODY, (NOBODY, NOGROUP), 0o600, (NOBODY, NOGROUP), False),
+            (AS_NOBODY, (NOBODY, NOGROUP), 0o2750, (NOBODY, NOGROUP), False),
+            (AS_NOBODY, (NOBODY, NOGROUP), 0o6755, (NOBODY, NOGROUP), False),
+            (AS_NOBODY, (NOBODY, NOGROUP), 0o6755, (NOBODY, NOGROUP), True),
         ]
-        for i, (user, folder_owner, mode, owner) in enumerate(cases):
-            with self.subTest(user=user, mode=oct(mode), owner=owner):
+        for i, (user, folder_owner, mode, owner, linked) in enumerate(cases):
+            with self.subTest(user=user, mode=oct(mode), owner=owner, in_place=linked):
                 self.use_folder("case%d" % i, folder_owner)
                 self.make_old(mode, owner)
+                if linked:
+                    for name in OUTPUTS:
+                        os.link(os.path.join(self.work, name),
+                                os.path.join(self.work, "maps", name))
                 self.assert_succeeded(self.run_tool(user=user))
                 for name in OUTPUTS:
                     st = os.stat(os.path.join(self.work, name))
@@ -569,12 +583,10 @@ class WhatTheUserSet(Base):
                     if subprocess.run(["chattr", "+" + flag, path],
                                       capture_output=True).returncode != 0:
                         self.skipTest("the file system keeps no such flag")
-                link = os.path.join(self.root, "second name")
-                os.link(os.path.join(self.work, "wp_list.qc"), link)
+                self.second_name("wp_list.qc")
                 self.assert_succeeded(self.run_tool())
                 self.assertNotIn(flag, flags(os.path.join(self.work, "maps.h")))
                 self.assertIn(flag, flags(os.path.join(self.work, "wp_list.qc")))
-                os.remove(link)
 
 
 class InPlace(Base):
@@ -674,13 +686,10 @@ class InPlace(Base):
             ("a file system that reserves no room", "names_1000",
              "fallocate:error=EOPNOTSUPP:when=1", None),
         ]
-        link = os.path.join(self.root, "second name")
         for what, case, injection, reason in cases:
             with self.subTest(what):
                 self.make_old()
-                if os.path.exists(link):
-                    os.remove(link)
-                os.link(path, link)
+                link = self.second_name("wp_qclist.qc")
                 inode = os.stat(path).st_ino
                 result = self.run_tool(case + ".txt", wrapper=self.strace(injection, path=path))
                 self.assertIn("(INJECTED)", self.traced())
@@ -696,7 +705,6 @@ class InPlace(Base):
                     self.assert_succeeded(self.run_tool(case + ".txt"), case)
                 self.assertEqual((os.stat(path).st_ino, os.stat(path).st_nlink), (inode, 2))
                 self.assertEqual(read(link), self.new[case]["wp_qclist.qc"])
-                os.remove(link)
 
     def test_a_terminal_nobody_reads_in_an_output_place(self):
         write(os.path.join(self.maps, "big.txt"), names_list(20000))
@@ -1260,24 +1268,25 @@ class Signals(Base):
         made = set()  # how many temporary files there were when a signal came
         for syscall in ["openat", "write", "fchmod", "close", "rename"]:
             for n in itertools.count(1):
+                sent = INTERRUPTS[n % len(INTERRUPTS)]
+                self.make_old()
+                result = self.run_tool("forty_names.txt", preexec_fn=no_core_dumps,
+                                       wrapper=self.strace("%s:signal=%s:when=%d"
+                                                           % (syscall, sent.name[3:], n)))
+                trace = self.traced()
+                if "si_code=SI_KERNEL" not in trace:
+                    self.assert_succeeded(result, "forty_names")
+                    break
                 with self.subTest(syscall=syscall, n=n):
-                    sent = INTERRUPTS[n % len(INTERRUPTS)]
-                    self.make_old()
-                    result = self.run_tool(
-                        "forty_names.txt", preexec_fn=no_core_dumps,
-                        wrapper=self.strace("%s:signal=%s:when=%d"
-                                            % (syscall, sent.name[3:], n)))
-                    trace = self.traced()
-                    if "si_code=SI_KERNEL" not in trace:
-                        self.assert_succeeded(result, "forty_names")
-                        break
                     self.assertTrue(self.killed_by(sent), result.stderr)
                     self.assertEqual(result.returncode, -sent)
                     renamed = re.findall(r"\brename\(.*\) = 0$", trace, re.M)
                     self.assertIn(len(renamed), [0, len(OUTPUTS)])
                     self.assertEqual(self.outputs(), self.new["forty_names"] if renamed else OLD)
                     self.assertEqual(stray(self.root), [])
-                    made.add(len(re.findall(r"O_CREAT\|O_EXCL.*\) = \d+$", trace, re.M)))
+                made.add(len(re.findall(r"O_CREAT\|O_EXCL.*\) = \d+$", trace, re.M)))
+                for path in stray(self.root):  # left by a failed check, not to fail the next
+                    os.remove(path)
         self.assertEqual(made, set(range(len(OUTPUTS) + 1)))
 
     @needs_strace
@@ -1291,11 +1300,10 @@ class Signals(Base):
             (signal.SIGHUP, "write:signal=HUP:when=2", True),
             (signal.SIGQUIT, "ftruncate:signal=QUIT:when=1", True),
         ]
-        link = os.path.join(self.root, "second name")
         for sent, injection, in_place in cases:
             with self.subTest(injection):
                 self.make_old()
-                os.link(path, link)
+                link = self.second_name("wp_qclist.qc")
                 result = self.run_tool("names_1000.txt", preexec_fn=no_core_dumps,
                                        wrapper=self.strace(injection,
                                                            path=path if in_place else None))
@@ -1303,7 +1311,6 @@ class Signals(Base):
                 self.assertEqual(self.outputs(), self.new["names_1000"])
                 self.assertEqual(read(link), self.new["names_1000"]["wp_qclist.qc"])
                 self.assertEqual(stray(self.root), [])
-                os.remove(link)
 
     def test_random_signals_leave_one_whole_set(self):
         write(os.path.join(self.maps, "big.txt"), names_list(200000))
@@ -1338,7 +1345,7 @@ class Signals(Base):
         self.use_folder("-mod")
         self.make_old()
         path = os.path.join(self.work, "wp_qclist.qc")
-        os.link(path, os.path.join(self.root, "second name"))
+        self.second_name("wp_qclist.qc")
         # Killed at its second block of three.
         killed = self.run_tool("-C", "-mod/maps", "names_1000.txt", cwd=self.root,
                                wrapper=self.strace("write:signal=KILL:when=2", path=path))
@@ -1357,24 +1364,24 @@ class Signals(Base):
 
 class Descriptors(Base):
     @unittest.skipIf(ARGS.sanitized, "a sanitizer opens files of its own as the run starts")
-    def test_closed_standard_descriptors_never_take_an_output(self):
-        # With standard input or error closed, a file that the run opens would take its number,
-        # and a message meant for it would go into an output. Here the run fails on the file
-        # size limit while every old file is open: each must be left as it was.
-        for closed in [(0,), (2,), (0, 2)]:
+    def test_closed_standard_descriptors_never_take_a_file(self):
+        # A file that the run opens would take the number of a closed standard descriptor. Every
+        # output is written in place here, so that the new text of maps.h stays open while the
+        # listing is printed: printing to a closed standard output must fail all the same, and
+        # a closed standard input or error must change nothing.
+        for closed, status in [((1,), 1), ((0, 1, 2), 1), ((0, 2), 0)]:
             with self.subTest(closed=closed):
                 self.make_old()
-
-                def start():
-                    file_size_limit(1000)()
-                    for fd in closed:
-                        os.close(fd)
-
+                for name in OUTPUTS:
+                    if os.path.exists(os.path.join(self.root, name)):
+                        os.remove(os.path.join(self.root, name))
+                    os.link(os.path.join(self.work, name), os.path.join(self.root, name))
                 result = subprocess.run([self.tool, "forty_names.txt"], cwd=self.maps,
                                         env=self.env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, preexec_fn=start, timeout=120)
-                self.assertEqual(result.returncode, 1)
-                self.assertEqual(self.outputs(), OLD)
+                                        stderr=subprocess.DEVNULL, timeout=120,
+                                        preexec_fn=lambda: [os.close(fd) for fd in closed])
+                self.assertEqual(result.returncode, status)
+                self.assertEqual(self.outputs(), [self.new["forty_names"], OLD][status])
                 self.assertEqual(stray(self.root), [])
 
 
