@@ -131,6 +131,10 @@ class Base(unittest.TestCase):
         os.mkdir(self.tmp)
         os.chmod(self.tmp, 0o1777)
         self.env = dict(os.environ, TMPDIR=self.tmp)
+        # Under strace, a sanitized build's leak check cannot run (it traces the process
+        # itself), nor its symbolizer when a call that the sanitizer makes is made to fail.
+        self.traced_env = dict(self.env, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
+                               ":detect_leaks=0:symbolize=0")
         self.new = {case: {name: golden(case, name) for name in OUTPUTS}
                     for case in ["five_names", "forty_names", "names_1000"]}
         self.use_folder("work")
@@ -151,8 +155,7 @@ class Base(unittest.TestCase):
 
     def strace(self, *injections, path=None):
         """strace's command line forcing `injections`, each for the calls on `path` alone where
-        given; the trace goes to self.trace. (A sanitized build's leak check cannot run under a
-        tracer: run_tool turns it off.)"""
+        given; the trace goes to self.trace. Run it with self.traced_env."""
         wrapper = ["strace", "-f", "-o", self.trace]
         if path is not None:
             wrapper += ["-P", path]
@@ -165,9 +168,7 @@ class Base(unittest.TestCase):
 
     def run_tool(self, *args, user=(), wrapper=(), cwd=None, timeout=120, env=None,
                  preexec_fn=None):
-        env = dict(env or self.env)
-        if wrapper:
-            env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        env = env or (self.traced_env if wrapper else self.env)
         command = list(user) + list(wrapper) + [self.tool] + (list(args) or ["five_names.txt"])
         return subprocess.run(command, cwd=cwd or self.maps, stdout=subprocess.DEVNULL,
                               stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=timeout,
@@ -258,6 +259,8 @@ class AllOrNone(Base):
         ]
         for injection, reason in cases:
             with self.subTest(injection):
+                if ARGS.sanitized and injection.startswith("write"):
+                    self.skipTest("a sanitized build writes probes of its own, which must not fail")
                 named = set()
 
                 def check(n, result, before):
@@ -363,7 +366,7 @@ class AllOrNone(Base):
         # Each rename is slowed, and every output's name is looked at all the while.
         self.make_old()
         run = subprocess.Popen(self.strace("rename:delay_enter=100000", "rename:delay_exit=100000")
-                               + [self.tool, "five_names.txt"], cwd=self.maps, env=self.env,
+                               + [self.tool, "five_names.txt"], cwd=self.maps, env=self.traced_env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         missing = set()
         while run.poll() is None:
@@ -401,8 +404,9 @@ class AllOrNone(Base):
         self.make_old(0o600)
         # Each file's mode is given late: a window to look at the temporary files in.
         process = subprocess.Popen(self.strace("fchmod:delay_enter=300000") +
-                                   [self.tool, "forty_names.txt"], cwd=self.maps, env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   [self.tool, "forty_names.txt"], cwd=self.maps,
+                                   env=self.traced_env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL,
                                    preexec_fn=lambda: os.umask(0o022))
         seen = []  # (output, mode, size) of the temporary files while the run goes on
         while process.poll() is None:
@@ -431,7 +435,7 @@ class AllOrNone(Base):
         self.make_old()
         path = os.path.join(self.work, "maps.h")
         run = subprocess.Popen(self.strace("newfstatat:signal=STOP:when=1", path=path) +
-                               [self.tool, "five_names.txt"], cwd=self.maps, env=self.env,
+                               [self.tool, "five_names.txt"], cwd=self.maps, env=self.traced_env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                start_new_session=True)
         try:
@@ -973,7 +977,7 @@ class Links(Base):
         os.symlink(victim, evil)
         os.lchown(evil, NOBODY, NOGROUP)
         run = subprocess.Popen(self.strace("readlink,readlinkat:delay_enter=1000000:when=1") +
-                               [self.tool, "five_names.txt"], cwd=self.maps, env=self.env,
+                               [self.tool, "five_names.txt"], cwd=self.maps, env=self.traced_env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         time.sleep(0.5)  # the run is reading the link by now
         os.rename(evil, link)
@@ -998,8 +1002,9 @@ class Links(Base):
                     os.remove(link)
                 os.link(os.path.join(self.work, "maps.h"), link)
                 run = subprocess.Popen(self.strace("rename:delay_enter=300000:when=1") +
-                                       [self.tool, "five_names.txt"], cwd=self.maps, env=self.env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                       [self.tool, "five_names.txt"], cwd=self.maps,
+                                       env=self.traced_env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.PIPE)
                 time.sleep(0.2)  # the run is in its first rename by now
                 for name in os.listdir(self.work):
                     if re.fullmatch(swapped, name):
