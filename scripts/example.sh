@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --build-only
-cmake -S . -B build -G Ninja -DMAPEMIT_TESTS=OFF
-cmake --build build
+# The README's build: the same directory, so no other generator or options than its own.
+cmake -S . -B build
+cmake --build build --target mapemit
 cd example/maps && ../../build/mapemit

@@ -23,6 +23,12 @@ fi
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
 umask 022
 
+# The zip's example holds the four generated files as mapemit.exe writes them, with CR LF, so
+# that mapemit.exe --check passes in it; the checkout's have LF, as the Linux build writes them.
+crlf_generated() { # example directory
+  sed -i 's/\r*$/\r/' "$1"/{maps.h,wp_qclist.qc,wp_aliases.qc,wp_list.qc}
+}
+
 build() { # build directory, then extra configure arguments
   local dir=$1
   shift
@@ -51,7 +57,8 @@ repack() { # archive
         --numeric-owner --mode=u=rwX,go=rX --mtime=@"$SOURCE_DATE_EPOCH" | gzip -9n >"$archive"
     ;;
   *.zip)
-    (cd "$scratch" && unzip -q "$archive" && chmod -R u=rwX,go=rX "$top" &&
+    (cd "$scratch" && unzip -q "$archive" && crlf_generated "$top/example" &&
+      chmod -R u=rwX,go=rX "$top" &&
       find "$top" -exec touch -d @"$SOURCE_DATE_EPOCH" {} + && rm "$archive" &&
       find "$top" -type f | sort | zip -q -X -9 "$archive" -@)
     ;;

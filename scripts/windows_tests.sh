@@ -7,7 +7,7 @@ BUILD=${1:-build-win}
 cmake -S . -B "$BUILD" -G Ninja -DMAPEMIT_TESTS=ON -DMAPEMIT_WERROR=ON -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
 cmake --build "$BUILD"
 
-export WINEDEBUG=-all WINEPREFIX="$PWD/$BUILD/wineprefix" WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all WINEPREFIX="$(cd "$BUILD" && pwd)/wineprefix" WINEDLLOVERRIDES="mscoree,mshtml="
 WINE=/usr/lib/wine/wine64
 [ -x "$WINE" ] || WINE=$(command -v wine64 || command -v wine)
 # A cold Wine start costs seconds. Boot the prefix once, keep one server and one idle Windows

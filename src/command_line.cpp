@@ -3,33 +3,41 @@
 
 #include <cstring>
 
+#include "escaped.h"
+
 #ifndef MAPEMIT_VERSION
 #define MAPEMIT_VERSION "unknown"
 #endif
 
 namespace {
 
-enum class option_id { flag, directory, check, help, version };
+enum class option_id { flag, directory, check, line_ends, help, version };
 
 struct option_spec {
     option_id id;
     char short_name; // 0: none
     const char *long_name;
+    const char *value = nullptr;        // what it takes, for messages ("a directory"); null: none
     bool command_line::*flag = nullptr; // option_id::flag: the flag it sets
 };
 
+const char *const LINE_ENDS = "native, lf or crlf";
+
 const option_spec OPTIONS[] = {
-    {option_id::directory, 'C', "directory"},
+    {option_id::directory, 'C', "directory", "a directory"},
     {option_id::check, 0, "check"},
-    {option_id::flag, 'q', "quiet", &command_line::quiet},
-    {option_id::flag, 0, "strict", &command_line::strict},
-    {option_id::flag, 0, "keep-unchanged", &command_line::keep_unchanged},
+    {option_id::line_ends, 0, "line-ends", LINE_ENDS},
+    {option_id::flag, 'q', "quiet", nullptr, &command_line::quiet},
+    {option_id::flag, 0, "strict", nullptr, &command_line::strict},
+    {option_id::flag, 0, "keep-unchanged", nullptr, &command_line::keep_unchanged},
     {option_id::help, 'h', "help"},
     {option_id::version, 0, "version"},
 };
 
-bool takes_value(const option_spec &spec) {
-    return spec.id == option_id::directory;
+// Keeps the first error only.
+void note_error(command_line &result, const std::string &error) {
+    if (result.error.empty())
+        result.error = error;
 }
 
 void apply(const option_spec &spec, const std::string &value, command_line &result) {
@@ -41,8 +49,16 @@ void apply(const option_spec &spec, const std::string &value, command_line &resu
         result.directories.push_back(value);
         break;
     case option_id::check:
+        result.check = true;
         if (result.what == request::run)
             result.what = request::check;
+        break;
+    case option_id::line_ends:
+        if (value == "native" || value == "lf" || value == "crlf")
+            result.line_end = value == "native" ? FILE_LINE_END : value == "lf" ? "\n" : "\r\n";
+        else
+            note_error(result, std::string("option '--line-ends' takes ") + LINE_ENDS + ", not '" +
+                                   escaped(value) + "'");
         break;
     case option_id::help:
         result.what = request::help;
@@ -78,47 +94,42 @@ const option_spec *find_short(char name) {
     return nullptr;
 }
 
-// Keeps the first error only.
-void note_error(command_line &result, const std::string &error) {
-    if (result.error.empty())
-        result.error = error;
+// Takes the long option in argv[at], and its value from argv[at + 1] where it needs one then,
+// into `result`; "", or the option if this tool does not know it. An option given a value that
+// it does not take still counts, so that --check=yes is a wrong command line with --check.
+std::string take_long_option(int argc, const char *const *argv, int &at, command_line &result) {
+    const std::string argument = argv[at];
+    const std::size_t equals = argument.find('=');
+    const std::string name =
+        argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    bool ambiguous = false;
+    const option_spec *spec = find_long(name, ambiguous);
+    if (ambiguous)
+        note_error(result, "option '--" + escaped(name) + "' is ambiguous");
+    if (spec == nullptr)
+        return ambiguous ? "" : argument;
+    const std::string shown = std::string("--") + spec->long_name;
+    if (spec->value == nullptr && equals != std::string::npos)
+        note_error(result, "option '" + shown + "' takes no value");
+    if (spec->value == nullptr || equals != std::string::npos)
+        apply(*spec, equals == std::string::npos ? "" : argument.substr(equals + 1), result);
+    else if (at + 1 < argc)
+        apply(*spec, argv[++at], result);
+    else
+        note_error(result, "option '" + shown + "' needs " + spec->value);
+    return "";
 }
 
-// Takes the option in argv[at], and its value from argv[at + 1] where it needs one then, into
-// `result` (noting an error when it is misused); "", or the option that this tool does not
-// know, changing nothing then.
-std::string take_option(int argc, const char *const *argv, int &at, command_line &result) {
+// Takes the short options in argv[at], which combine ("-qC DIR", "-qCDIR"), as above; "", or
+// the first that this tool does not know ("-x"), changing nothing then.
+std::string take_short_options(int argc, const char *const *argv, int &at, command_line &result) {
     const std::string argument = argv[at];
-    if (argument.compare(0, 2, "--") == 0) {
-        const std::size_t equals = argument.find('=');
-        const std::string name =
-            argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        bool ambiguous = false;
-        const option_spec *spec = find_long(name, ambiguous);
-        if (ambiguous)
-            note_error(result, "option '--" + name + "' is ambiguous");
-        if (spec == nullptr)
-            return ambiguous ? "" : argument;
-        const std::string shown = std::string("--") + spec->long_name;
-        if (!takes_value(*spec) && equals != std::string::npos)
-            note_error(result, "option '" + shown + "' takes no value");
-        else if (!takes_value(*spec))
-            apply(*spec, "", result);
-        else if (equals != std::string::npos)
-            apply(*spec, argument.substr(equals + 1), result);
-        else if (at + 1 < argc)
-            apply(*spec, argv[++at], result);
-        else
-            note_error(result, "option '" + shown + "' needs a directory");
-        return "";
-    }
-    // Short options, which combine: "-qC DIR", "-qCDIR".
     command_line taken = result;
     for (std::size_t i = 1; i < argument.size(); ++i) {
         const option_spec *spec = find_short(argument[i]);
         if (spec == nullptr)
             return std::string("-") + argument[i];
-        if (!takes_value(*spec)) {
+        if (spec->value == nullptr) {
             apply(*spec, "", taken);
             continue;
         }
@@ -127,11 +138,18 @@ std::string take_option(int argc, const char *const *argv, int &at, command_line
         else if (at + 1 < argc)
             apply(*spec, argv[++at], taken);
         else
-            note_error(taken, std::string("option '-") + spec->short_name + "' needs a directory");
+            note_error(taken,
+                       std::string("option '-") + spec->short_name + "' needs " + spec->value);
         break;
     }
     result = taken;
     return "";
+}
+
+// Prints `text` to `stream`; returns the exit status.
+int print_text(std::FILE *stream, const char *text) {
+    std::fputs(text, stream);
+    return std::fflush(stream) == 0 && !std::ferror(stream) ? 0 : 1;
 }
 
 } // namespace
@@ -148,7 +166,10 @@ command_line parse_command_line(int argc, const char *const *argv, bool slash_he
                 result.operands.push_back({argument, ""});
         } else if (argument == "--") {
             options_ended = true;
-        } else if (std::string unknown = take_option(argc, argv, at, result); !unknown.empty()) {
+        } else if (std::string unknown = argument[1] == '-'
+                                             ? take_long_option(argc, argv, at, result)
+                                             : take_short_options(argc, argv, at, result);
+                   !unknown.empty()) {
             result.operands.push_back({argument, unknown});
         }
     }
@@ -156,56 +177,55 @@ command_line parse_command_line(int argc, const char *const *argv, bool slash_he
 }
 
 int print_help(std::FILE *stream) {
-    std::fputs("usage: mapemit [OPTION]... [LIST]\n"
-               "\n"
-               "Reads LIST (default: maplist.txt; '-': standard input), one waypoint file\n"
-               "name per line such as map_dm4.qc, and writes QuakeC sources for those maps\n"
-               "into the parent directory: ../maps.h, ../wp_qclist.qc, ../wp_aliases.qc and\n"
-               "../wp_list.qc. A map name is a line without its first four characters, cut\n"
-               "at the first '.' or blank. The four files are replaced together, or not at\n"
-               "all. Further operands are ignored, with a warning.\n"
-               "\n"
-               "Warnings on stderr point at list lines and files that will not make working\n"
-               "QuakeC: lines not of the form map_<name>.qc, empty, duplicate or unusable\n"
-               "names, names longer than 58 characters, names differing only in letter case,\n"
-               "listed maps with no ../maps/map_NAME.qc, and waypoint files in ../maps that\n"
-               "the list does not name; and a Ctrl-Z, which ends the list on Windows but not\n"
-               "elsewhere.\n"
-               "\n"
-               "  -C, --directory=DIR  work in DIR, as if started there: the list, ../maps and\n"
-               "                       the outputs are taken from DIR; a second -C is taken\n"
-               "                       from the first. Messages name paths from where you are\n"
-               "                       (DIR/../maps.h)\n"
-               "      --check          write nothing; say which of the four files differ from\n"
-               "                       what a run would write, or are missing (for CI)\n"
-               "      --strict         make every warning an error: nothing is written\n"
-               "      --keep-unchanged leave alone each file whose text would not change (same\n"
-               "                       file, same time), for editors and builds that watch\n"
-               "                       file times\n"
-               "  -q, --quiet          print nothing on standard output (no progress listing,\n"
-               "                       no --check report); warnings and errors still go to\n"
-               "                       standard error\n"
-               "  -h, --help           show this help and exit (on Windows also /?)\n"
-               "      --version        show the version and exit\n"
-               "  --                   end the options: mapemit -- -list.txt\n"
-               "\n"
-               "Options come in any order and combine (-qC DIR); long ones may be shortened\n"
-               "(--dir). An option given twice counts once, but for -C. An argument that looks\n"
-               "like an unknown option but names a file is read as a list.\n"
-               "\n"
-               "Exit status: 0 when all four files were written; 1 on any error, and when\n"
-               "--strict finds warnings. With --check: 0 when all four are current, 1 when\n"
-               "any is stale or missing (or, with --strict, when anything warns), 2 when they\n"
-               "cannot be checked (a wrong command line included).\n",
-               stream);
-    return std::fflush(stream) == 0 && !std::ferror(stream) ? 0 : 1;
+    return print_text(
+        stream, "usage: mapemit [OPTION]... [LIST]\n"
+                "\n"
+                "Reads LIST (default: maplist.txt; '-': standard input), one waypoint file\n"
+                "name per line such as map_dm4.qc, and writes QuakeC sources for those maps\n"
+                "into the parent directory: ../maps.h, ../wp_qclist.qc, ../wp_aliases.qc and\n"
+                "../wp_list.qc. A map name is a line without its first four characters, cut\n"
+                "at the first '.' or blank. The four files are replaced together, or not at\n"
+                "all. Further operands are ignored, with a warning.\n"
+                "\n"
+                "Warnings on stderr point at list lines and files that will not make working\n"
+                "QuakeC: lines not of the form map_<name>.qc (map_ or .qc in upper case too),\n"
+                "empty, duplicate or unusable names, names longer than 58 characters, names\n"
+                "differing only in letter case, listed maps with no ../maps/map_NAME.qc, and\n"
+                "waypoint files in ../maps that the list does not name; a list with no names;\n"
+                "and a Ctrl-Z, which ends the list on Windows but not elsewhere.\n"
+                "\n"
+                "  -C, --directory=DIR  work in DIR, as if started there: the list, ../maps and\n"
+                "                       the outputs are taken from DIR; a second -C is taken\n"
+                "                       from the first. Messages name paths from where you are\n"
+                "                       (DIR/../maps.h)\n"
+                "      --check          write nothing; say which of the four files differ from\n"
+                "                       what a run would write, or are missing (for CI)\n"
+                "      --strict         make every warning an error: nothing is written\n"
+                "      --keep-unchanged leave alone each file whose text would not change (same\n"
+                "                       file, same time), for editors and builds that watch\n"
+                "                       file times\n"
+                "      --line-ends=END  end the lines of the four files with END: native (the\n"
+                "                       default: CR LF on Windows, LF elsewhere), lf or crlf\n"
+                "  -q, --quiet          print nothing on standard output (no progress listing,\n"
+                "                       no --check report); warnings and errors still go to\n"
+                "                       standard error\n"
+                "  -h, --help           show this help and exit (on Windows also /?)\n"
+                "      --version        show the version and exit\n"
+                "  --                   end the options: mapemit -- -list.txt\n"
+                "\n"
+                "Options come in any order and combine (-qC DIR); long ones may be shortened\n"
+                "(--dir). An option given twice counts once, but for -C. An argument that looks\n"
+                "like an unknown option but names a file is read as a list.\n"
+                "\n"
+                "Exit status: 0 when all four files were written; 1 on any error, and when\n"
+                "--strict finds warnings. With --check: 0 when all four are current, 1 when\n"
+                "any is stale or missing (or, with --strict, when anything warns), 2 when they\n"
+                "cannot be checked (a wrong command line included).\n");
 }
 
 int print_version(std::FILE *stream) {
-    std::fputs("mapemit " MAPEMIT_VERSION "\n"
-               "Copyright (c) 2026 the mapemit authors\n"
-               "License: MIT <https://opensource.org/licenses/MIT>\n"
-               "There is NO WARRANTY, to the extent permitted by law.\n",
-               stream);
-    return std::fflush(stream) == 0 && !std::ferror(stream) ? 0 : 1;
+    return print_text(stream, "mapemit " MAPEMIT_VERSION "\n"
+                              "Copyright (c) 2026 the mapemit authors\n"
+                              "License: MIT <https://opensource.org/licenses/MIT>\n"
+                              "There is NO WARRANTY, to the extent permitted by law.\n");
 }

@@ -57,9 +57,8 @@ bool file_comparison::equal() {
 }
 
 bool check_file(const std::string &path, const std::function<void(text_out &)> &emit,
-                const char *line_end, file_state &state, std::string &error,
-                opened_file &opened) {
-    const std::string wrong = open_file(path, open_purpose::compare, opened);
+                const char *line_end, file_state &state, std::string &error, opened_file &opened) {
+    const std::string wrong = open_failure(open_file(path, open_purpose::compare, opened), opened);
     if (!wrong.empty()) {
         error = shown(path) + ": " + wrong;
         return false;

@@ -39,5 +39,4 @@ enum class file_state { current, stale, line_ends, missing };
 // Compares the file at `path` with the text `emit` writes with `line_end`, reading the file
 // through one handle. On failure returns false with `error` set to "<path>: <reason>".
 bool check_file(const std::string &path, const std::function<void(text_out &)> &emit,
-                const char *line_end, file_state &state, std::string &error,
-                opened_file &opened);
+                const char *line_end, file_state &state, std::string &error, opened_file &opened);

@@ -35,6 +35,7 @@ struct opened_file {
     // identity of the directory it would be made in, where known.
     std::uint64_t device = 0, inode = 0;
     std::uint32_t owner = 0, group = 0, mode = 0, attributes = 0; // as the system has them
+    bool link_refused = false; // the reason open_file gives is about the link `destination`
 };
 
 // Opens `path` without waiting. Symbolic links are followed to the file they name, which need
@@ -68,8 +69,8 @@ int close_file(os_file file);
 // with a name made from `base` that no file had, and records it (see temporary_files.h) before
 // an interrupt could come. Where `like` has a file, the new one is readable by this user alone;
 // else it has the mode any new file gets there.
-int create_temporary(const std::string &directory, const std::string &base,
-                     const opened_file &like, std::string &path, os_file &file);
+int create_temporary(const std::string &directory, const std::string &base, const opened_file &like,
+                     std::string &path, os_file &file);
 // Gives a file made by create_temporary, once written, what the old file has that a new one
 // does not: its owner and group, its mode, and its extended attributes and access control
 // lists (POSIX) or its attributes (Windows). EPERM or ENOTSUP where that cannot be done.

@@ -10,7 +10,6 @@
 #include <linux/magic.h>
 #include <poll.h>
 #include <pwd.h>
-#include <random>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/xattr.h>
@@ -97,8 +96,9 @@ std::string read_link(int found, std::string &destination, std::size_t size_hint
 // root; one in /proc is left to the kernel (`kernel_link`). At the end `directory` holds the
 // last directory, and `found` the file in it, opened as a path only, with `status`; `found` is
 // not open where no file is there.
-std::string follow_links(const std::string &path, std::string &destination, descriptor &directory,
+std::string follow_links(const std::string &path, opened_file &opened, descriptor &directory,
                          descriptor &found, struct stat &status, bool &kernel_link) {
+    std::string &destination = opened.destination;
     destination = path;
     for (int hops = 0; hops < MAX_LINKS_FOLLOWED; ++hops) {
         found.reset(-1);
@@ -114,9 +114,9 @@ std::string follow_links(const std::string &path, std::string &destination, desc
         kernel_link = S_ISLNK(status.st_mode) && in_proc(directory.get());
         if (!S_ISLNK(status.st_mode) || kernel_link)
             return "";
-        if (status.st_uid != geteuid() && status.st_uid != 0)
-            return "the symbolic link '" + destination + "' belongs to user " +
-                   user_name(status.st_uid) +
+        opened.link_refused = status.st_uid != geteuid() && status.st_uid != 0;
+        if (opened.link_refused)
+            return "belongs to user " + user_name(status.st_uid) +
                    ", and only links of your own or of root are followed: make the link your "
                    "own, or put a file in its place";
         const std::string wrong =
@@ -196,8 +196,7 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     descriptor directory, found;
     struct stat named, status;
     bool kernel_link = false;
-    std::string wrong =
-        follow_links(path, opened.destination, directory, found, named, kernel_link);
+    std::string wrong = follow_links(path, opened, directory, found, named, kernel_link);
     if (!wrong.empty())
         return wrong;
     if (found.get() < 0) {
@@ -212,8 +211,8 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     if (!wrong.empty())
         return wrong;
     descriptor file;
-    file.reset(open_found(directory.get(), last_component(opened.destination), purpose,
-                          kernel_link, opened.readable));
+    file.reset(open_found(directory.get(), last_component(opened.destination), purpose, kernel_link,
+                          opened.readable));
     if (file.get() < 0)
         return errno == ELOOP ? "was replaced by a symbolic link while it was opened"
                               : std::strerror(errno);
@@ -222,6 +221,10 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     if (!kernel_link && (status.st_dev != named.st_dev || status.st_ino != named.st_ino))
         return "was replaced while it was opened";
     wrong = refused_kind(status.st_mode, purpose);
+    // Root may write any file: a file that nobody may write is refused all the same.
+    if (wrong.empty() && purpose == open_purpose::replace && S_ISREG(status.st_mode) &&
+        (status.st_mode & 0222) == 0)
+        wrong = "is write-protected: make it writable (chmod u+w), or remove it";
     if (wrong.empty() && purpose == open_purpose::replace)
         wrong = capabilities_refused(file.get());
     if (!wrong.empty())
@@ -257,8 +260,7 @@ int read_file(os_file file, char *data, std::size_t size, std::size_t &got) {
 int read_file_at(os_file file, std::uint64_t offset, char *data, std::size_t size,
                  std::size_t &got) {
     ssize_t n;
-    while ((n = pread(fd_of(file), data, size, static_cast<off_t>(offset))) < 0 &&
-           errno == EINTR) {
+    while ((n = pread(fd_of(file), data, size, static_cast<off_t>(offset))) < 0 && errno == EINTR) {
     }
     got = n > 0 ? static_cast<std::size_t>(n) : 0;
     return n < 0 ? errno : 0;
@@ -286,31 +288,8 @@ int close_file(os_file file) {
     return ::close(fd_of(file)) == 0 ? 0 : errno;
 }
 
-namespace {
-
-// Bytes of an output's name kept in its temporary file's name, which adds at most 19: every
-// file system takes names of 255 bytes.
-const std::size_t KEPT_NAME_SIZE = 190;
-
-// "<directory>.<base>.<12 random hex digits>.tmp", the base cut at a character's start.
-std::string temporary_name(const std::string &directory, std::string base) {
-    static std::mt19937_64 random(std::random_device{}());
-    if (base.size() > KEPT_NAME_SIZE) {
-        std::size_t size = KEPT_NAME_SIZE;
-        while (size > 0 && (static_cast<unsigned char>(base[size]) & 0xC0) == 0x80)
-            --size;
-        base.resize(size);
-    }
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%012llx",
-                  static_cast<unsigned long long>(random() & 0xffffffffffffULL));
-    return directory + "." + base + "." + digits + ".tmp";
-}
-
-} // namespace
-
-int create_temporary(const std::string &directory, const std::string &base,
-                     const opened_file &like, std::string &path, os_file &file) {
+int create_temporary(const std::string &directory, const std::string &base, const opened_file &like,
+                     std::string &path, os_file &file) {
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         path = temporary_name(directory, base);
@@ -370,8 +349,8 @@ int give_facts(os_file file, const opened_file &old) {
         return errno;
     // An access control list that the directory's default gave the new file, where the old
     // one has none, would grant what the old file did not.
-    if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA &&
-        errno != ENOTSUP && errno != EOPNOTSUPP)
+    if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP &&
+        errno != EOPNOTSUPP)
         return errno;
     const int error = copy_attributes(fd_of(old.file), fd);
     if (error != 0)

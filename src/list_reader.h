@@ -1,4 +1,5 @@
-// The map list reader: lines of the list file into names of the map table.
+// The map list reader: the list file into one buffer, and that buffer into reads, each of
+// which gives one map name.
 #pragma once
 
 #include <cstddef>
@@ -6,63 +7,88 @@
 #include <string>
 #include <string_view>
 
-#include "map_table.h"
 #include "file_system.h"
+
+// Longest piece of a list line taken by one read: 255 characters, the line feed included.
+constexpr std::size_t LIST_READ_SIZE = 255;
+// Characters dropped from the front of every read ("map_" in "map_dm4.qc").
+constexpr std::size_t LIST_PREFIX_SIZE = 4;
+// Longest possible map name.
+constexpr std::size_t MAX_NAME_SIZE = LIST_READ_SIZE - LIST_PREFIX_SIZE;
+// Longest list read: offsets and line numbers in it fit in 32 bits.
+constexpr std::size_t MAX_LIST_SIZE = 0xfffffffe;
 
 // The list path that stands for standard input, and how messages name it.
 constexpr const char *STANDARD_INPUT_PATH = "-";
 constexpr const char *STANDARD_INPUT_NAME = "<stdin>";
 
-// Turns the bytes of a map list, given in blocks of any size, into names. Where the platform
-// reads text files in text mode (LIST_TEXT_MODE: Windows), a CR LF pair is read as a line feed
-// and a Ctrl-Z ends the text, as that mode reads them; elsewhere both are ordinary bytes.
-// Then every read takes the bytes up to and including the next line feed, at most 255 of them;
-// the first four are dropped, and the name ends before the first "." or the first byte that,
-// read as a signed 8-bit value, is not above 0x20 (controls, space, CR, LF, 0x80..0xFF).
-// Every read gives a name, an empty one included. A carriage return that no line feed follows,
-// and the first Ctrl-Z, are noted in the table by their line on every platform.
-class map_list_reader {
+// Ends a name: "." or any byte that is not above 0x20 as a signed 8-bit value (controls,
+// space, CR, LF, 0x80..0xFF).
+inline bool ends_name(char byte) {
+    return byte == '.' || static_cast<signed char>(byte) <= 0x20;
+}
+
+// The text of one map list, held whole.
+class map_list {
   public:
-    explicit map_list_reader(map_table &table, bool text_mode = LIST_TEXT_MODE)
-        : table_(table), text_mode_(text_mode) {}
-    // Text decoded from UTF-16, which text mode never saw: a Ctrl-Z in it is a character
-    // like any other on every platform.
-    void take_decoded_text() { decoded_ = true; }
-    // False once the table is full.
-    bool feed(const char *data, std::size_t size);
-    // True once text mode has met a Ctrl-Z: nothing after it is read.
-    bool ended() const { return ended_; }
-    // Ends the list: a last line without a line feed still counts.
-    bool finish();
+    map_list() = default;
+    // `text`: the list's bytes after any byte order mark, in UTF-8 where `decoded` from
+    // UTF-16. Where the platform reads text files in text mode (LIST_TEXT_MODE: Windows), a CR
+    // LF pair is read as a line feed and a Ctrl-Z ends the text; elsewhere both are ordinary
+    // bytes. Text decoded from UTF-16, which text mode never saw, has no such Ctrl-Z.
+    explicit map_list(std::string text, bool decoded = false, bool text_mode = LIST_TEXT_MODE);
+
+    // All of the text; a zero byte follows it.
+    std::string_view text() const { return text_; }
+    bool text_mode() const { return text_mode_; }
+    // Where the text's first Ctrl-Z is, on every platform; npos if it has none or is decoded.
+    std::size_t ctrl_z() const { return ctrl_z_; }
+    // The part of the text that reads take: in text mode, up to that Ctrl-Z.
+    std::string_view read_text() const { return text_mode_ ? text().substr(0, ctrl_z_) : text(); }
 
   private:
-    // The length of the line at the start of `data`, its line feed included, with its `name`
-    // and whether that is `plain` (see list_warnings.h), when it fits in one read, is longer
-    // than the prefix and has no carriage return or Ctrl-Z; else 0.
-    static std::size_t plain_line(const char *data, std::size_t size, std::string_view &name,
-                                  bool &plain);
-    bool take(char byte);
-    bool add_piece(bool ends_line);
-
-    map_table &table_;
-    const bool text_mode_;
-    char piece_[LIST_READ_SIZE];
-    std::size_t used_ = 0;
-    bool mid_line_ = false;     // the last piece ended for want of room, not at a line feed
-    std::uint32_t line_ = 1;    // the physical line being read
-    bool after_return_ = false; // the last byte was a carriage return
-    bool held_return_ = false;  // text mode: that carriage return is not taken yet
-    bool ended_ = false;        // text mode has met a Ctrl-Z
-    bool decoded_ = false;
+    std::string text_;
+    bool text_mode_ = LIST_TEXT_MODE;
+    std::size_t ctrl_z_ = std::string::npos;
 };
 
-// How messages and warnings name the list at `path`.
+// One read of the list, as views into its text.
+struct list_read {
+    std::uint32_t line = 0; // 1-based line of the list that the read is on
+    // Its bytes, the line end included (a CR LF pair as two bytes, in text mode too). The
+    // list's text goes on after it by at least one byte: the next read's first, the Ctrl-Z that
+    // ended text mode, or the zero byte after the text.
+    std::string_view text;
+    // The map name it gives. The byte after it in the text ends a name, unless it is
+    // MAX_NAME_SIZE long; where empty, it points at such a byte too.
+    std::string_view name;
+};
+
+// Takes a list's text read by read: each read takes the characters up to and including the
+// next line feed, at most LIST_READ_SIZE of them; the first LIST_PREFIX_SIZE are dropped, and
+// the name ends before the first byte that ends_name. Every read gives a name, an empty one
+// included, and a line longer than one read gives several.
+class list_reader {
+  public:
+    explicit list_reader(const map_list &list)
+        : text_(list.read_text()), text_mode_(list.text_mode()) {}
+    // The next read of the list into `read`; false once there is none.
+    bool next(list_read &read);
+
+  private:
+    std::string_view text_;
+    bool text_mode_;
+    std::size_t at_ = 0;
+    std::uint32_t line_ = 1;
+};
+
+// How messages and warnings name the list at `path`: as shown() shows a path, or "<stdin>".
 std::string list_name(const std::string &path);
 
-// Reads the map list at `path` ("-": standard input) through one open, in binary, into an
-// empty table. A UTF-8 byte order mark is skipped, and a list that starts with a UTF-16 byte
-// order mark (little or big endian) is read as the same text in UTF-8; units that cannot be
-// decoded become U+FFFD. On failure returns false and sets `error` to a complete message,
-// e.g. "cannot open map list 'x.txt': No such file or directory"; the table is then
-// incomplete and must not be used.
-bool read_map_list(const std::string &path, map_table &table, std::string &error);
+// Reads the map list at `path` ("-": standard input) through one open, in binary, into
+// `list`, in one read where its size is known. A UTF-8 byte order mark is skipped, and a
+// list that starts with a UTF-16 byte order mark (little or big endian) is read as the same
+// text in UTF-8; units that cannot be decoded become U+FFFD. In text mode, reading stops at a
+// Ctrl-Z, even where a pipe goes on. On failure returns false and sets `error` to a complete
+// message, e.g. "cannot open map list 'x.txt': No such file or directory".
+bool read_map_list(const std::string &path, map_list &list, std::string &error);

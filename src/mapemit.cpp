@@ -72,17 +72,12 @@ bool print(const std::function<void(text_out &)> &lines, bool quiet, std::string
     return false;
 }
 
-// The list, as messages name it.
-std::string shown_list(const std::string &list_path) {
-    return list_path == STANDARD_INPUT_PATH ? list_name(list_path) : shown(list_path);
-}
-
 // Warns about any operand after the list; returns the number of warnings.
 std::size_t warn_about_operands(const command_line &command) {
     for (std::size_t i = 1; i < command.operands.size(); ++i)
         std::fprintf(stderr, "mapemit: warning: extra operand '%s' ignored; the list is '%s'\n",
-                     command.operands[i].text.c_str(),
-                     shown_list(command.operands[0].text).c_str());
+                     escaped(command.operands[i].text).c_str(),
+                     list_name(command.operands[0].text).c_str());
     return command.operands.empty() ? 0 : command.operands.size() - 1;
 }
 
@@ -90,15 +85,23 @@ std::size_t warn_about_operands(const command_line &command) {
 // warnings to `warnings`.
 bool read_and_check(const std::string &list_path, map_table &table, std::size_t &warnings,
                     std::string &error) {
-    if (!read_map_list(list_path, table, error)) {
+    map_list list;
+    if (!read_map_list(list_path, list, error)) {
         return false;
+    }
+    table = map_table(list.text());
+    list_warnings checks(list);
+    list_reader reader(list);
+    for (list_read read; reader.next(read);) {
+        table.add(read.name, read.line);
+        checks.take(read);
     }
     sort_map_table(table);
     stream_sink error_sink(stderr);
     text_out out(error_sink);
     waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
     waypoints.directory = shown(waypoints.directory);
-    warnings += warn_about_list(table, shown_list(list_path), &waypoints, out);
+    warnings += checks.show(table, list_name(list_path), &waypoints, out);
     return true;
 }
 
@@ -115,8 +118,7 @@ int write_outputs(const map_table &table, const command_line &command) {
         const output_file &file = OUTPUT_FILES[i];
         // The progress listing comes once the header is written.
         if (file.emit == emit_loader &&
-            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet,
-                   error))
+            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet, error))
             return fail(error);
         if (!files.write(
                 i, [&](text_out &out) { file.emit(table, out); }, error))
@@ -197,7 +199,7 @@ int check(const std::string &list_path, const command_line &command, std::size_t
 
 // Runs the command; returns the exit status.
 int perform(const command_line &command) {
-    const int failed = command.what == request::check ? CANNOT_CHECK : 1;
+    const int failed = command.check ? CANNOT_CHECK : 1;
     if (!command.error.empty()) {
         fail(command.error + "; 'mapemit --help' lists the options");
         return failed;
@@ -220,9 +222,10 @@ int perform(const command_line &command) {
     // A mistyped option is no list; a file of that name, if there is one, still is.
     for (const operand &argument : command.operands) {
         if (!argument.unknown_option.empty() && !path_exists(argument.text)) {
-            const std::string in =
-                argument.unknown_option == argument.text ? "" : " in '" + argument.text + "'";
-            fail("unknown option '" + argument.unknown_option + "'" + in +
+            const std::string in = argument.unknown_option == argument.text
+                                       ? ""
+                                       : " in '" + escaped(argument.text) + "'";
+            fail("unknown option '" + escaped(argument.unknown_option) + "'" + in +
                  "; 'mapemit --help' lists the options");
             return failed;
         }

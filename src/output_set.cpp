@@ -15,7 +15,8 @@ namespace {
 // goes. The first failure is kept, and later writes are refused.
 class file_sink final : public byte_sink {
   public:
-    file_sink(os_file file, os_file old) : file_(file), comparison_(old), compare_(old != NO_FILE) {}
+    file_sink(os_file file, os_file old)
+        : file_(file), comparison_(old), compare_(old != NO_FILE) {}
     bool write(const char *data, std::size_t size) override {
         if (error_ == 0)
             error_ = write_file(file_, data, size);
@@ -66,7 +67,7 @@ bool output_set::add(const std::string &target, std::string &error) {
     outputs_.emplace_back();
     output &file = outputs_.back();
     file.target = target;
-    std::string wrong = open_file(target, open_purpose::replace, file.old);
+    std::string wrong = open_failure(open_file(target, open_purpose::replace, file.old), file.old);
     for (std::size_t i = 0; wrong.empty() && i + 1 < outputs_.size(); ++i)
         if (same_file(file.old, outputs_[i].old))
             wrong = "is the same file as " + shown(outputs_[i].target);
@@ -79,14 +80,18 @@ bool output_set::add(const std::string &target, std::string &error) {
 int output_set::make_temporary(output &file) {
     const std::string &destination = file.old.destination;
     const std::string base = destination.substr(directory_part(destination).size());
-    int error = create_temporary(directory_part(destination), base, file.old, file.temporary,
-                                 file.text);
+    // A device's text waits in the temporary directory, not among the devices.
+    const bool device = file.old.file != NO_FILE && !file.old.regular;
+    int error = device ? EACCES
+                       : create_temporary(directory_part(destination), base, file.old,
+                                          file.temporary, file.text);
     // Where the user may not add files to the directory, the old file itself is written, and
     // its new text waits in the temporary directory.
     if (refuses_new_files(error) && file.old.file != NO_FILE) {
         file.in_place = true;
-        error = create_temporary(temporary_directory() + "/", base, opened_file(),
-                                 file.temporary, file.text);
+        error = create_temporary(temporary_directory() + "/", base, file.old, file.temporary,
+                                 file.text);
+        file.temporary_failed = error != 0;
     }
     return error;
 }
@@ -120,7 +125,11 @@ bool output_set::write(std::size_t index, const emit_text &emit, std::string &er
     output &file = outputs_.at(index);
     const int write_error = write_text(file, emit);
     if (write_error != 0)
-        error = shown(file.target) + ": " + std::strerror(write_error);
+        error = shown(file.target) + ": " +
+                (file.temporary_failed
+                     ? "cannot make its temporary file in '" + shown(temporary_directory()) + "': "
+                     : std::string()) +
+                std::strerror(write_error);
     else if (interrupted())
         error = "interrupted";
     return write_error == 0 && !interrupted();
@@ -161,7 +170,10 @@ bool output_set::commit(std::string &error) {
     release_interrupts();
     if (failed != nullptr)
         error = commit_failure(*failed, failure);
-    return failed == nullptr;
+    // On Windows an interrupt that came meanwhile ends the run now, as a signal does elsewhere.
+    else if (interrupted())
+        error = "interrupted";
+    return failed == nullptr && !interrupted();
 }
 
 // The message of a failed commit: which file failed and, where others were replaced already,

@@ -41,12 +41,13 @@ class output_set {
     struct output {
         std::string target; // as given, for messages
         opened_file old;
-        std::string temporary; // the new text; empty when none is made
+        std::string temporary;  // the new text; empty when none is made
         os_file text = NO_FILE; // the temporary file, kept open to be copied in place
         std::uint64_t size = 0;
         bool unchanged = false;
         bool in_place = false;
         bool renamed = false;
+        bool temporary_failed = false; // in the temporary directory
         bool done = false; // holds its new text: renamed, written in place, or unchanged
     };
     int make_temporary(output &file);

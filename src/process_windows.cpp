@@ -55,6 +55,8 @@ bool path_exists(const std::string &path) {
 namespace {
 
 volatile LONG interrupt_seen = 0;
+// Holds taken and not yet released, by the one thread that runs the program.
+int held_depth = 0;
 
 BOOL WINAPI on_console_event(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
@@ -71,12 +73,19 @@ void install_interrupt_handlers(void (*)()) {
     SetConsoleCtrlHandler(on_console_event, TRUE);
 }
 
+// Nothing here stops the run: the console's thread only sets a flag, which the run reads. A
+// Ctrl-C pressed while interrupts are held is told once they are released.
 bool interrupted() {
-    return interrupt_seen != 0;
+    return held_depth == 0 && interrupt_seen != 0;
 }
 
-void hold_interrupts() {}
-void release_interrupts() {}
+void hold_interrupts() {
+    ++held_depth;
+}
+
+void release_interrupts() {
+    --held_depth;
+}
 
 // Paths and names are UTF-8 (the manifest makes that the process's code page); a console
 // shows them right only while it reads UTF-8 too.

@@ -1,10 +1,6 @@
 // How messages show paths and text.
 #include "shown.h"
 
-#include <cstdio>
-
-#include "file_system.h"
-
 namespace {
 
 // With -C, where the run works, as the user named it from where they started ("mod/maps/"),
@@ -17,26 +13,9 @@ bool is_separator(char c) {
 
 } // namespace
 
-std::string escaped(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (const char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f) {
-            result += c;
-        } else {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02x", byte);
-            result += code;
-        }
-    }
-    return result;
-}
-
 bool is_absolute(const std::string &path) {
-    return !path.empty() &&
-           (is_separator(path[0]) ||
-            (WINDOWS_COMMAND_LINE && path.size() > 2 && path[1] == ':' && is_separator(path[2])));
+    return !path.empty() && (is_separator(path[0]) || (WINDOWS_COMMAND_LINE && path.size() > 2 &&
+                                                       path[1] == ':' && is_separator(path[2])));
 }
 
 void note_directory_change(const std::string &directory, const std::string &here) {
@@ -60,4 +39,9 @@ std::string shown(const std::string &path) {
     if (shown_prefix.empty() || path.empty() || is_absolute(path))
         return escaped(path);
     return escaped(shown_prefix + path);
+}
+
+std::string open_failure(const std::string &reason, const opened_file &opened) {
+    return opened.link_refused ? "the symbolic link '" + shown(opened.destination) + "' " + reason
+                               : reason;
 }

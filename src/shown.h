@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-// `text` with every byte outside printable ASCII (0x20 to 0x7E) as "\xhh".
-std::string escaped(std::string_view text);
+#include "escaped.h"
+#include "file_system.h"
+
 // Notes that the run has changed to `directory` (-C), named from the directory before, so that
 // shown() names paths from where the user started. `here` is the new working directory's full
 // name, which Windows' "X:dir" needs.
@@ -15,3 +16,6 @@ void note_directory_change(const std::string &directory, const std::string &here
 std::string shown(const std::string &path);
 // Whether `path` is absolute: "/dir"; on Windows also "\dir", "X:\dir" and "X:/dir".
 bool is_absolute(const std::string &path);
+// Why a file could not be opened, `reason` as open_file gives it with `opened`, naming a
+// refused link as messages show paths.
+std::string open_failure(const std::string &reason, const opened_file &opened);

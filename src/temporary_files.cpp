@@ -1,13 +1,20 @@
 // Temporary files that an interrupt removes: fixed slots that a signal handler reads.
 #include "temporary_files.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
+#include <random>
 
 #include "file_system.h"
 #include "process.h"
 
 namespace {
+
+// Bytes of an output's name kept in its temporary file's name, which adds at most 19: every
+// file system takes names of 255 bytes.
+const std::size_t KEPT_NAME_SIZE = 190;
 
 // The run makes at most one temporary file per output: four.
 const int SLOTS = 8;
@@ -50,4 +57,17 @@ void forget_temporary(const std::string &path) {
             break;
         }
     release_interrupts();
+}
+
+std::string temporary_name(const std::string &directory, const std::string &base) {
+    static std::mt19937_64 random(std::random_device{}());
+    std::size_t size = std::min(base.size(), KEPT_NAME_SIZE);
+    // Cut at a character's start.
+    while (size < base.size() && size > 0 &&
+           (static_cast<unsigned char>(base[size]) & 0xC0) == 0x80)
+        --size;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%012llx",
+                  static_cast<unsigned long long>(random() & 0xffffffffffffULL));
+    return directory + "." + base.substr(0, size) + "." + digits + ".tmp";
 }

@@ -11,3 +11,7 @@ void install_temporary_file_cleanup();
 bool record_temporary(const std::string &path);
 // Forgets `path`, once it is renamed or removed.
 void forget_temporary(const std::string &path);
+// A name for a temporary file in `directory` (which ends in a separator, or is "" for the
+// working directory) that is unlikely to exist: "<directory>.<base>.<12 hex digits>.tmp", the
+// base cut short to keep the name within what every file system takes.
+std::string temporary_name(const std::string &directory, const std::string &base);

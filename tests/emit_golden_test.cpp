@@ -37,16 +37,20 @@ TEST(Golden, EveryEmitterMatchesItsExpectedFile) {
     ASSERT_GE(cases.size(), 10u);
     for (const fs::path &dir : cases) {
         SCOPED_TRACE(dir.filename().string());
-        const std::string list = slurp(dir / "maplist.txt");
-        map_table table;
-        map_list_reader reader(table);
-        ASSERT_TRUE(reader.feed(list.data(), list.size()) && reader.finish());
+        const map_list list(slurp(dir / "maplist.txt"));
+        map_table table(list.text());
+        list_warnings checks(list);
+        list_reader reader(list);
+        for (list_read read; reader.next(read);) {
+            table.add(read.name, read.line);
+            checks.take(read);
+        }
         sort_map_table(table);
 
         string_sink warnings, header, loader, console, aliases, listing;
         text_out warnings_out(warnings), header_out(header), loader_out(loader),
             console_out(console), aliases_out(aliases), listing_out(listing);
-        warn_about_list(table, "maplist.txt", nullptr, warnings_out);
+        checks.show(table, "maplist.txt", nullptr, warnings_out);
         emit_header(table, header_out);
         emit_progress(table, console_out);
         emit_loader(table, loader_out);

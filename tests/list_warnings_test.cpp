@@ -6,42 +6,46 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::vector<std::string> NO_DIRECTORY = {"<none>"};
+const std::string LIST_PATH = "maps/list.txt";
 
-// The warnings for `list` fed in blocks of `block` bytes; with `files`, also those about the
-// waypoint directory that holds them (NO_DIRECTORY: there is none).
-std::string warnings_in_blocks(const std::string &list, const std::vector<std::string> *files,
-                               std::size_t block) {
-    map_table table;
-    map_list_reader reader(table);
-    for (std::size_t at = 0; at < list.size(); at += block)
-        EXPECT_TRUE(reader.feed(list.data() + at, std::min(block, list.size() - at)));
-    EXPECT_TRUE(reader.finish());
+// The warnings for `list` at `list_path`, read as `text_mode` has it; with `files`, also those
+// about the waypoint directory.
+std::string warnings_about(const std::string &list, const waypoint_files *files,
+                           bool text_mode = LIST_TEXT_MODE,
+                           const std::string &list_path = LIST_PATH) {
+    const map_list text(list, false, text_mode);
+    map_table table(text.text());
+    list_warnings checks(text);
+    list_reader reader(text);
+    for (list_read read; reader.next(read);) {
+        table.add(read.name, read.line);
+        checks.take(read);
+    }
     sort_map_table(table);
+    string_sink sink;
+    text_out out(sink);
+    checks.show(table, list_path, files, out);
+    EXPECT_TRUE(out.flush());
+    return sink.text;
+}
+
+// The same, with `files` in ../maps (NO_DIRECTORY: there is none).
+std::string warnings_for(const std::string &list, const std::vector<std::string> *files = nullptr,
+                         bool text_mode = LIST_TEXT_MODE) {
     waypoint_files directory;
     directory.directory = "../maps";
     if (files != nullptr && *files != NO_DIRECTORY) {
         directory.exists = true;
         directory.files = *files;
     }
-    string_sink sink;
-    text_out out(sink);
-    warn_about_list(table, "maps/list.txt", files != nullptr ? &directory : nullptr, out);
-    EXPECT_TRUE(out.flush());
-    return sink.text;
-}
-
-// The warnings for `list` fed whole, checked against those for it fed a byte at a time: the
-// reader checks whole lines at once, and single bytes one by one, and both must warn alike.
-std::string warnings_for(const std::string &list, const std::vector<std::string> *files = nullptr) {
-    const std::string whole = warnings_in_blocks(list, files, list.size() + 1);
-    EXPECT_EQ(whole, warnings_in_blocks(list, files, 1)) << "fed a byte at a time: " << list;
-    return whole;
+    return warnings_about(list, files != nullptr ? &directory : nullptr, text_mode);
 }
 
 struct warning_case {
@@ -57,7 +61,9 @@ TEST(ListWarnings, NameTheLineAndTheCause) {
     const std::string FORM = "; expected map_<name>.qc\n";
     const std::vector<warning_case> cases = {
         {"clean list", "map_dm4.qc\nmap_E1M1_b.qc\nmap_2fort5.qc\n", ""},
-        {"empty file", "", ""},
+        {"empty file", "",
+         W + "1: warning: the list gives no map names, so the generated files "
+             "hold none; expected one map_<name>.qc per line\n"},
         {"blank line", "map_dm4.qc\n\nmap_dm2.qc\n",
          W + "2: " + NO_NAME + "the line is blank" + FORM},
         {"four characters", "map_\r\n",
@@ -140,8 +146,6 @@ TEST(ListWarnings, NameTheLineAndTheCause) {
 TEST(ListWarnings, NameWhatALineHasInsteadOfTheWaypointForm) {
     const std::string W = "maps/list.txt:1: warning: ";
     const std::string FORM = "expected map_<name>.qc";
-    const std::string EXTENSION =
-        FILE_NAMES_IGNORE_CASE ? "" : W + "line has the extension '.QC', not '.qc'; " + FORM + "\n";
     const std::vector<warning_case> cases = {
         {"the form, with blanks after", "map_dm4.qc \t\n", ""},
         {"no extension", "map_e1m1\n", ""},
@@ -181,7 +185,24 @@ TEST(ListWarnings, NameWhatALineHasInsteadOfTheWaypointForm) {
          W + "line has the extension '.bsp', not '.qc'; " + FORM + "\n"},
         {"extension after .qc", "map_dm5.qc.bak\n",
          W + "line has the extension '.qc.bak', not '.qc'; " + FORM + "\n"},
-        {"extension in other letter case", "map_dm5.QC\n", EXTENSION},
+        {"map_ and .qc in upper case, as DOS tools save names", "MAP_DM4.QC\r\n",
+         W + "line has 'map_' or '.qc' in upper case, 'MAP_DM4.QC': the map name 'DM4' keeps its "
+             "letter case, and a server started with 'map dm4' will not match it; rename the "
+             "waypoint file in lower case, or list it so: map_dm4.qc\n"},
+        {"map_ in mixed case, no extension", "Map_E1m1\n",
+         W + "line has 'map_' or '.qc' in upper case, 'Map_E1m1': the map name 'E1m1' keeps its "
+             "letter case, and a server started with 'map e1m1' will not match it; rename the "
+             "waypoint file in lower case, or list it so: map_e1m1\n"},
+        {".qc in upper case, the name in lower case", "map_dm5.QC\n",
+         W + "line has 'map_' or '.qc' in upper case, 'map_dm5.QC': the loader source includes "
+             "'maps/map_dm5.qc', which systems that tell letter case apart do not find as "
+             "'map_dm5.QC'; rename the waypoint file in lower case, or list it so: map_dm5.qc\n"},
+        {"upper case in the name alone is the form", "map_DM6.qc\n", ""},
+        {"another extension comes first", "MAP_DM4.BSP\n",
+         W + "line has the extension '.BSP', not '.qc'; " + FORM + "\n"},
+        {"words after come first", "MAP_DM4.QC spare\n",
+         W + "line has words after the map name 'DM4', which are ignored; " + FORM +
+             " alone on the line\n"},
         {"cut short at a UTF-8 byte", "map_j\xc3\xb6rg.qc\n",
          W +
              "map name 'j' is cut short at byte 0xc3, column 6, which is outside printable "
@@ -269,7 +290,9 @@ TEST(ListWarnings, NameMissingAndUnlistedWaypointFiles) {
         {"no directory: one warning", "map_dm4.qc\nmap_e1m1.qc\n", NO_DIRECTORY,
          "../maps: warning: no waypoint directory: the include lines of the generated source "
          "look for map_<name>.qc files there\n"},
-        {"no directory, no names: nothing", "", NO_DIRECTORY, ""},
+        {"no directory, no names: only that", "", NO_DIRECTORY,
+         W + "1: warning: the list gives no map names, so the generated files hold none; "
+             "expected one map_<name>.qc per line\n"},
         {"unlisted waypoint files, by name; other files are not waypoint files",
          "map_dm4.qc\n",
          {"map_zz.qc", "map_dm4.qc", "map_aa.qc", "maplist.txt", "map_dm5.qc.bak", "dm6.qc",
@@ -285,6 +308,75 @@ TEST(ListWarnings, NameMissingAndUnlistedWaypointFiles) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(warnings_for(c.list, &c.files), c.expected);
     }
+}
+
+// Carriage returns and Ctrl-Z bytes, which Windows' text mode and other systems read unlike,
+// get the same warnings in either mode.
+TEST(ListWarnings, StrayReturnsAndCtrlZAsEitherModeReadsThem) {
+    struct line_end_case {
+        const char *what;
+        std::string list;
+        std::vector<int> stray_returns;
+        int ctrl_z;
+    };
+    const std::vector<line_end_case> cases = {
+        {"CR LF", "map_a\r\nmap_b\r\n", {}, 0},
+        {"CR CR LF", "map_a\r\r\nmap_b\n", {1}, 0},
+        {"lone CR", "map_a\rmap_b\nmap_c\n", {1}, 0},
+        {"CR at the very end", "map_a\nmap_b\r", {2}, 0},
+        {"CR in the four dropped bytes", "m\rp_a\nmap_b\n", {1}, 0},
+        {"254 characters, then CR LF", "map_" + std::string(250, 'y') + "\r\nmap_z\n", {}, 0},
+        {"Ctrl-Z on a line of its own", "map_dm4.qc\n\x1a\nmap_e1m1.qc\n", {}, 2},
+        {"Ctrl-Z in a line",
+         "map_ab\x1a"
+         "cd\nmap_x\n",
+         {},
+         1},
+        {"CR before Ctrl-Z", "map_a\r\x1a\nmap_b\n", {1}, 1},
+        {"only the first Ctrl-Z", "map_a\nmap_b\x1a\n\x1a\n", {}, 2},
+    };
+    for (const line_end_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool text_mode : {true, false}) {
+            SCOPED_TRACE(text_mode ? "text mode" : "bytes");
+            std::istringstream warnings(warnings_for(c.list, nullptr, text_mode));
+            std::vector<int> stray_returns;
+            int ctrl_z = 0;
+            for (std::string line; std::getline(warnings, line);) {
+                const int number = std::stoi(line.substr(LIST_PATH.size() + 1));
+                if (line.find("carriage return that does not end it") != std::string::npos)
+                    stray_returns.push_back(number);
+                if (line.find("line has a Ctrl-Z") != std::string::npos)
+                    ctrl_z = number;
+            }
+            EXPECT_EQ(stray_returns, c.stray_returns);
+            EXPECT_EQ(ctrl_z, c.ctrl_z);
+        }
+    }
+}
+
+// A waypoint file, its directory or the list may be named with bytes that a terminal takes as
+// commands, or with a line feed that would forge a message of its own.
+TEST(ListWarnings, ShowNamesOfFilesAndPathsWithBytesOutsidePrintableAsciiEscaped) {
+    waypoint_files files;
+    files.directory = "m\x1b[2Jod/../maps";
+    files.exists = true;
+    files.files = {"map_dm4.qc", "map_\x1b[2Jx.qc", "map_a\nmapemit: fake error.qc"};
+    const std::string D = "m\\x1b[2Jod/../maps", L = "l\\x07ist.txt";
+    EXPECT_EQ(warnings_about("map_dm4.qc\nmap_e1.qc\n", &files, LIST_TEXT_MODE, "l\x07ist.txt"),
+              L + ":2: warning: map name 'e1' has no waypoint file '" + D + "/map_e1.qc'\n" + D +
+                  "/map_\\x1b[2Jx.qc: warning: waypoint file is not in the map list '" + L + "'\n" +
+                  D +
+                  "/map_a\\x0amapemit: fake error.qc: warning: waypoint file is not in the map "
+                  "list '" +
+                  L + "'\n");
+    files.error = "it \x1b[31mbroke";
+    EXPECT_EQ(warnings_about("map_dm4.qc\n", &files),
+              D + ": warning: cannot list the waypoint directory: it \\x1b[31mbroke\n");
+    files.exists = false;
+    EXPECT_EQ(warnings_about("map_dm4.qc\n", &files),
+              D + ": warning: no waypoint directory: the include lines of the generated source "
+                  "look for map_<name>.qc files there\n");
 }
 
 } // namespace

@@ -24,17 +24,27 @@ names table_names(const map_table &table) {
     return result;
 }
 
-// Reads `list` in pieces of `chunk` bytes (0: all at once); returns the names in list order.
-names read_list(const std::string &list, std::size_t chunk = 0, map_table *out = nullptr,
-                bool text_mode = LIST_TEXT_MODE) {
-    map_table local;
-    map_table &table = out != nullptr ? *out : local;
-    map_list_reader reader(table, text_mode);
-    const std::size_t step = chunk == 0 ? list.size() + 1 : chunk;
-    for (std::size_t at = 0; at < list.size(); at += step)
-        EXPECT_TRUE(reader.feed(list.data() + at, std::min(step, list.size() - at)));
-    EXPECT_TRUE(reader.finish());
-    return table_names(table);
+// The names that the reads of `list` give, in list order.
+names names_of(const map_list &list) {
+    list_reader reader(list);
+    names result;
+    for (list_read read; reader.next(read);)
+        result.emplace_back(read.name);
+    return result;
+}
+
+names read_list(const std::string &list, bool text_mode = LIST_TEXT_MODE) {
+    return names_of(map_list(list, false, text_mode));
+}
+
+// The sorted table of the names of `list`.
+map_table sorted_table(const map_list &list) {
+    map_table table(list.text());
+    list_reader reader(list);
+    for (list_read read; reader.next(read);)
+        table.add(read.name, read.line);
+    sort_map_table(table);
+    return table;
 }
 
 struct reader_case {
@@ -73,9 +83,6 @@ TEST(MapListReader, DerivesOneNamePerRead) {
     for (const reader_case &c : READER_CASES) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(read_list(c.list), c.expected);
-        // Feeding the list in small pieces must not change how reads are cut.
-        EXPECT_EQ(read_list(c.list, 1), c.expected);
-        EXPECT_EQ(read_list(c.list, 7), c.expected);
     }
 }
 
@@ -85,73 +92,58 @@ struct line_end_case {
     const char *what;
     std::string list;
     names text_mode, binary;
-    std::vector<std::uint32_t> stray_returns;
-    std::uint32_t ctrl_z_line;
 };
 
 const std::string Y254 = "map_" + std::string(250, 'y');
 
 const std::vector<line_end_case> LINE_END_CASES = {
-    {"CR LF", "map_a\r\nmap_b\r\n", {"a", "b"}, {"a", "b"}, {}, 0},
-    {"CR CR LF", "map_a\r\r\nmap_b\n", {"a", "b"}, {"a", "b"}, {1}, 0},
-    {"lone CR", "map_a\rmap_b\nmap_c\n", {"a", "c"}, {"a", "c"}, {1}, 0},
-    {"CR at the very end", "map_a\nmap_b\r", {"a", "b"}, {"a", "b"}, {2}, 0},
+    {"CR LF", "map_a\r\nmap_b\r\n", {"a", "b"}, {"a", "b"}},
+    {"CR CR LF", "map_a\r\r\nmap_b\n", {"a", "b"}, {"a", "b"}},
+    {"lone CR", "map_a\rmap_b\nmap_c\n", {"a", "c"}, {"a", "c"}},
+    {"CR at the very end", "map_a\nmap_b\r", {"a", "b"}, {"a", "b"}},
     {"Ctrl-Z on a line of its own",
      "map_dm4.qc\n\x1a\nmap_e1m1.qc\n",
      {"dm4"},
-     {"dm4", "", "e1m1"},
-     {},
-     2},
+     {"dm4", "", "e1m1"}},
     {"Ctrl-Z in a line",
      "map_ab\x1a"
      "cd\nmap_x\n",
      {"ab"},
-     {"ab", "x"},
-     {},
-     1},
-    {"CR before Ctrl-Z", "map_a\r\x1a\nmap_b\n", {"a"}, {"a", "b"}, {1}, 1},
-    {"only the first Ctrl-Z is noted",
-     "map_a\nmap_b\x1a\n\x1a\n",
-     {"a", "b"},
-     {"a", "b", ""},
-     {},
-     2},
-    {"CR in the four dropped bytes", "m\rp_a\nmap_b\n", {"a", "b"}, {"a", "b"}, {1}, 0},
-    {"Ctrl-Z after the name", "map_a.qc\x1a\nmap_b\n", {"a"}, {"a", "b"}, {}, 1},
+     {"ab", "x"}},
+    {"Ctrl-Z first", "\x1amap_a\n", {}, {"_a"}},
+    {"CR before Ctrl-Z", "map_a\r\x1a\nmap_b\n", {"a"}, {"a", "b"}},
+    {"CR in the four dropped bytes", "m\rp_a\nmap_b\n", {"a", "b"}, {"a", "b"}},
     {"254 characters, then CR LF",
      Y254 + "\r\nmap_z\n",
      {std::string(250, 'y'), "z"},
-     {std::string(250, 'y'), "", "z"},
-     {},
-     0},
+     {std::string(250, 'y'), "", "z"}},
+    {"253 characters, then CR LF",
+     "map_" + std::string(249, 'y') + "\r\nmap_z\n",
+     {std::string(249, 'y'), "z"},
+     {std::string(249, 'y'), "z"}},
+    {"255 characters, then CR LF",
+     "map_" + std::string(251, 'y') + "\r\nmap_z\n",
+     {std::string(251, 'y'), "", "z"},
+     {std::string(251, 'y'), "", "z"}},
+    {"four characters, then CR LF", "map\r\nmap_z\n", {"", "z"}, {"", "z"}},
 };
 
 TEST(MapListReader, LineEndsInTextModeAndAsBytes) {
     for (const line_end_case &c : LINE_END_CASES) {
         SCOPED_TRACE(c.what);
-        for (const bool text_mode : {true, false}) {
-            SCOPED_TRACE(text_mode ? "text mode" : "bytes");
-            for (const std::size_t chunk : {0, 1, 3}) {
-                map_table table;
-                EXPECT_EQ(read_list(c.list, chunk, &table, text_mode),
-                          text_mode ? c.text_mode : c.binary);
-                EXPECT_EQ(table.stray_return_lines(), c.stray_returns);
-                EXPECT_EQ(table.ctrl_z_line(), c.ctrl_z_line);
-            }
-        }
+        EXPECT_EQ(read_list(c.list, true), c.text_mode);
+        EXPECT_EQ(read_list(c.list, false), c.binary);
     }
 }
 
-TEST(MapListReader, NumbersLinesAndNotesSplitOnes) {
-    map_table table;
-    read_list("map_a\n" + L300 + "\nmap_b\n" + L255 + "\n" + "map_" +
-                  std::string(251, 'e'), // 255 bytes at the very end: not split
-              0, &table);
-    ASSERT_EQ(table.count(), 7u);
-    const std::vector<std::uint32_t> lines = {1, 2, 2, 3, 4, 4, 5};
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(table.line(i), lines[i]) << i;
-    EXPECT_EQ(table.split_lines(), (std::vector<std::uint32_t>{2, 4}));
+TEST(MapListReader, NumbersLines) {
+    const map_list list("map_a\n" + L300 + "\nmap_b\n" + L255 + "\n" + "map_" +
+                        std::string(251, 'e')); // 255 bytes at the very end: one read
+    list_reader reader(list);
+    std::vector<std::uint32_t> lines;
+    for (list_read read; reader.next(read);)
+        lines.push_back(read.line);
+    EXPECT_EQ(lines, (std::vector<std::uint32_t>{1, 2, 2, 3, 4, 4, 5}));
 }
 
 struct sort_case {
@@ -178,9 +170,7 @@ TEST(SortMapTable, AscendingByteOrder) {
         std::string list;
         for (const std::string &name : c.list)
             list += "map_" + name + "\n";
-        map_table table;
-        read_list(list, 0, &table);
-        sort_map_table(table);
+        const map_table table = sorted_table(map_list(list));
         EXPECT_EQ(table_names(table), c.sorted);
         EXPECT_EQ(table.name(table.count()), "");
         EXPECT_EQ(table.name(table.count() + 1000), "");
@@ -188,9 +178,7 @@ TEST(SortMapTable, AscendingByteOrder) {
 }
 
 TEST(SortMapTable, EqualNamesKeepListOrder) {
-    map_table table;
-    read_list("map_b\nmap_a\nmap_b\nmap_a\n", 0, &table);
-    sort_map_table(table);
+    const map_table table = sorted_table(map_list("map_b\nmap_a\nmap_b\nmap_a\n"));
     ASSERT_EQ(table_names(table), (names{"a", "a", "b", "b"}));
     EXPECT_EQ(table.line(0), 2u);
     EXPECT_EQ(table.line(1), 4u);
@@ -198,9 +186,20 @@ TEST(SortMapTable, EqualNamesKeepListOrder) {
     EXPECT_EQ(table.line(3), 3u);
 }
 
-// Large tables go through every part of the sort: the first radix pass, the buckets split
-// between two cores, and the names laid out by both. Each must match a stable sort of the
-// list, names and lines alike, however the names fall into buckets.
+// A read of 255 characters with no line feed gives a name of 251 bytes that the list's text
+// goes on after: the table must take it as long as the read gave it.
+TEST(SortMapTable, NamesThatRunToTheEndOfTheirRead) {
+    const std::string A251(251, 'a'), A250(250, 'a');
+    const map_table table =
+        sorted_table(map_list("map_" + A251 + "zzzzzz\nmap_" + A250 + "\nmap_" + A251 + "\n"));
+    EXPECT_EQ(table_names(table), (names{"", A250, A251, A251, "zz"}));
+    EXPECT_EQ(table.line(2), 1u);
+    EXPECT_EQ(table.line(3), 3u);
+}
+
+// Large tables go through every part of the sort: radix passes on each byte of the heads,
+// buckets small enough for std::sort, and heads equal in all eight bytes. Each must match a
+// stable sort of the list, names and lines alike, however the names fall into buckets.
 TEST(SortMapTable, LargeTablesMatchAStableSort) {
     std::mt19937 random(20261215);
     const auto pick = [&random](const std::string &alphabet, std::size_t size) {
@@ -219,6 +218,10 @@ TEST(SortMapTable, LargeTablesMatchAStableSort) {
          [&](std::size_t i) { return (i % 100 == 0 ? "z" : "a") + pick("ab", random() % 12); }},
         {"long shared heads and duplicates",
          [&](std::size_t) { return "aerowalk" + pick("ab", random() % 4); }},
+        {"heads of eight bytes that differ in the last",
+         [&](std::size_t) { return "aerowal" + pick("ab", 1 + random() % 3); }},
+        {"names of 250 bytes that differ at the end",
+         [&](std::size_t) { return std::string(247, 'n') + pick("ab", 3); }},
         {"empty names among others",
          [&](std::size_t i) { return i % 3 == 0 ? std::string() : pick("\x7f~!", 5); }},
     };
@@ -232,9 +235,7 @@ TEST(SortMapTable, LargeTablesMatchAStableSort) {
         }
         std::stable_sort(expected.begin(), expected.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });
-        map_table table;
-        read_list(list, 0, &table);
-        sort_map_table(table);
+        const map_table table = sorted_table(map_list(list));
         ASSERT_EQ(table.count(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             ASSERT_EQ(table.name(i), expected[i].first) << "at " << i;
@@ -276,20 +277,35 @@ TEST(ReadMapList, ReadsListsAsWindowsToolsSaveThem) {
             std::ofstream out(path, std::ios::binary);
             out << c.first;
         }
-        map_table table;
+        map_list list;
         std::string error;
-        ASSERT_TRUE(read_map_list(path.c_str(), table, error)) << error;
-        EXPECT_EQ(table_names(table), c.second);
-        EXPECT_TRUE(table.stray_return_lines().empty());
-        EXPECT_EQ(table.ctrl_z_line(), 0u);
+        ASSERT_TRUE(read_map_list(path, list, error)) << error;
+        EXPECT_EQ(names_of(list), c.second);
+    }
+    std::filesystem::remove(path);
+}
+
+TEST(ReadMapList, DecodesUtf16ToUtf8) {
+    const std::string path = (test_directory() / "utf16.txt").string();
+    const std::u16string text = u"\u00e9\u20ac\U0001F600\xD800x\xDC00";
+    for (const bool big_endian : {false, true}) {
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << utf16(text, big_endian) << "!"; // an odd last byte
+        }
+        map_list list;
+        std::string error;
+        ASSERT_TRUE(read_map_list(path, list, error)) << error;
+        EXPECT_EQ(list.text(), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xEF\xBF\xBDx"
+                               "\xEF\xBF\xBD\xEF\xBF\xBD");
     }
     std::filesystem::remove(path);
 }
 
 TEST(ReadMapList, ReportsAListThatCannotBeOpened) {
-    map_table table;
+    map_list list;
     std::string error;
-    EXPECT_FALSE(read_map_list("no/such/list.txt", table, error));
+    EXPECT_FALSE(read_map_list("no/such/list.txt", list, error));
     EXPECT_EQ(error.rfind("cannot open map list 'no/such/list.txt': ", 0), 0u) << error;
 }
 

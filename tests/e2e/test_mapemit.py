@@ -217,8 +217,8 @@ class Generation(Scratch):
                              native(golden("one_name", "maps.h")))
         result = self.run_tool("缺少的列表.txt", cwd=maps)
         self.assertEqual(result.returncode, 1)
-        self.assertRegex(result.stderr.decode("utf-8"),
-                         "^mapemit: cannot open map list '缺少的列表.txt': ")
+        self.assertRegex(result.stderr, b"^mapemit: cannot open map list '" +
+                         re.escape(escaped("缺少的列表.txt".encode())) + b"': ")
 
     def test_rerun_is_identical_and_a_shorter_list_leaves_nothing_stale(self):
         self.put_list("names_1000")
@@ -331,9 +331,15 @@ LINE_ENDS = b"".join(b"../%s: out of date (only line ends differ: %s on disk, %s
                     for n in OUTPUTS)
 
 
-def from_mod(text):
-    """Messages of a run started above the mod, with -C MOD/maps."""
-    return re.sub(rb"(^|\n|')(\.\./|warn\.txt|nolist)", lambda m: m.group(1) + MOD.encode() +
+def escaped(data):
+    """Bytes as messages show them: outside printable ASCII as \\xhh."""
+    return b"".join(bytes([c]) if 0x20 <= c < 0x7f else b"\\x%02x" % c for c in data)
+
+
+def from_mod(text, escape=True):
+    """Messages of a run started above the mod, with -C MOD/maps; messages escape its name."""
+    mod = escaped(MOD.encode()) if escape else MOD.encode()
+    return re.sub(rb"(^|\n|')(\.\./|warn\.txt|nolist)", lambda m: m.group(1) + mod +
                   b"/maps/" + m.group(2), text)
 
 
@@ -390,13 +396,14 @@ class Options(Scratch):
             (["-C", MOD, "--check", "-C", "maps"], True, 1, from_mod(STALE), b"", None, None),
             (["maplist.txt", "extra.qc"], False, 0, LISTING, EXTRA, "forty_names", None),
             (["-C", mod_maps, "maplist.txt", "extra.qc"], True, 0, LISTING,
-             EXTRA.replace(b"'maplist", b"'%s/maplist" % mod_maps.encode()), "forty_names", None),
+             EXTRA.replace(b"'maplist", b"'%s/maplist" % escaped(mod_maps.encode())),
+             "forty_names", None),
             (["maplist.txt", "--strict", "extra.qc"], False, 1, b"", EXTRA + STRICT_RUN, None,
              None),
             (["warn.txt"], False, 0, LISTING, self.warn, "forty_names", None),
             (["--strict", "warn.txt"], False, 1, b"", self.warn + STRICT_RUN, None, None),
             (["-C", mod_maps, "--strict", "--check", "-q", "warn.txt"], True, 1, b"",
-             from_mod(self.warn) + STRICT_CHECK, None, None),
+             from_mod(self.warn, True) + STRICT_CHECK, None, None),
             (["--check"], False, 0, b"", UNLISTED, "forty_names", unlisted, current),
             (["--check", "--strict"], False, 1, b"", UNLISTED + STRICT_CHECK, "forty_names",
              unlisted, current),
@@ -420,12 +427,32 @@ class Options(Scratch):
              None, None),
             (["--strict=1", "--check"], False, 2, b"",
              b"mapemit: option '--strict' takes no value" + USAGE, None, None),
+            # --check, however spelled, makes a wrong command line exit 2: even given a value.
+            (["--check=yes"], False, 2, b"", b"mapemit: option '--check' takes no value" + USAGE,
+             None, None),
+            (["--che=1", "-q"], False, 2, b"", b"mapemit: option '--check' takes no value" + USAGE,
+             None, None),
+            (["--help=1", "--check"], False, 2, b"",
+             b"mapemit: option '--help' takes no value" + USAGE, None, None),
+            (["--line-ends=native"], False, 0, LISTING, b"", "forty_names", None),
+            (["--line-e", "native", "--check"], False, 1, STALE, b"", None, None),
+            (["--line-ends=cr"], False, 1, b"",
+             b"mapemit: option '--line-ends' takes native, lf or crlf, not 'cr'" + USAGE, None,
+             None),
+            (["--check", "--line-ends", "LF"], False, 2, b"",
+             b"mapemit: option '--line-ends' takes native, lf or crlf, not 'LF'" + USAGE, None,
+             None),
+            (["--line-ends"], False, 1, b"",
+             b"mapemit: option '--line-ends' needs native, lf or crlf" + USAGE, None, None),
+            (["--l=crlf", "--bogus\x1b[2J"], False, 1, b"",
+             b"mapemit: unknown option '--bogus\\x1b[2J'" + USAGE, None, None),
             (["-C", "missing"], False, 1, b"",
              b"mapemit: cannot change to directory 'missing': No such file or directory\n",
              None, None),
             (["-C", mod_maps, "-C", "maplist.txt"], True, 1, b"",
              re.compile(b"^mapemit: cannot change to directory '" +
-                        re.escape((mod_maps + "/maplist.txt").encode()) + b"': [^\r\n]+\r?\n$"),
+                        re.escape(escaped((mod_maps + "/maplist.txt").encode())) +
+                        b"': [^\r\n]+\r?\n$"),
              None, None),
             (["-C", mod_maps, "nolist.txt"], True, 1, b"",
              from_mod(b"mapemit: cannot open map list 'nolist.txt': No such file or directory\n"),
@@ -681,6 +708,57 @@ class WaypointFiles(Scratch):
         self.assertEqual(result.stderr, native(
             b"../maps: warning: no waypoint directory: the include lines of the generated "
             b"source look for map_<name>.qc files there\n"))
+
+
+class Warnings(Scratch):
+    def test_names_of_files_and_directories_show_control_bytes_escaped(self):
+        # A waypoint file named with an escape sequence or a line feed, in a mod whose folder
+        # is named with one: no such byte reaches the terminal, and no message is forged.
+        if WINDOWS:
+            self.skipTest("Windows file names cannot hold control characters")
+        maps = os.path.join(self.root, "m\x1b[2Jod", "maps")
+        write(os.path.join(maps, "maplist.txt"), b"map_dm4.qc\n")
+        for name in ["map_dm4.qc", "map_\x1b[2Jx.qc", "map_a\nmapemit: fake error.qc"]:
+            write(os.path.join(maps, name), b"")
+        result = self.run_tool("-C", "m\x1b[2Jod/maps", cwd=self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        here, unlisted = b"m\\x1b[2Jod/maps/", b": warning: waypoint file is not in the map list "
+        self.assertEqual(result.stderr,
+                         here + b"../maps/map_\\x1b[2Jx.qc" + unlisted + b"'" + here +
+                         b"maplist.txt'\n" + here + b"../maps/map_a\\x0amapemit: fake error.qc" +
+                         unlisted + b"'" + here + b"maplist.txt'\n")
+
+    def test_upper_case_prefix_and_a_list_without_names_fail_only_strict_runs(self):
+        # The list, its warning, and a list of the same names that gives none.
+        cases = [
+            (b"MAP_DM4.QC\r\n", b"maplist.txt:1: warning: line has 'map_' or '.qc' in upper "
+             b"case, 'MAP_DM4.QC': the map name 'DM4' keeps its letter case, and a server "
+             b"started with 'map dm4' will not match it; rename the waypoint file in lower "
+             b"case, or list it so: map_dm4.qc\n", b"map_DM4.qc\n"),
+            (b"\xef\xbb\xbf", b"maplist.txt:1: warning: the list gives no map names, so the "
+             b"generated files hold none; expected one map_<name>.qc per line\n", None),
+        ]
+        for data, warning, same in cases:
+            with self.subTest(data=data):
+                shutil.rmtree(self.work)
+                write(os.path.join(self.maps, "maplist.txt"), data)
+                if same:
+                    write(os.path.join(self.maps, "map_DM4.qc"), b"")
+                before = tree(self.work)
+                result = self.run_tool("--strict")
+                self.assertEqual((result.returncode, result.stderr),
+                                 (1, native(warning + STRICT_RUN)))
+                self.assertEqual(tree(self.work), before)
+                result = self.run_tool()
+                self.assertEqual((result.returncode, result.stderr), (0, native(warning)))
+                if same is None:
+                    self.assert_outputs_are("empty")
+                    continue
+                written = self.outputs()
+                write(os.path.join(self.maps, "maplist.txt"), same)
+                result = self.run_tool()
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(self.outputs(), written)
 
 
 class Check(Scratch):

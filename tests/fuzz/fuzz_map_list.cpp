@@ -1,12 +1,14 @@
-// libFuzzer target: any bytes as a map list, through the reader, the sort, the warnings and all
-// four emitters, in memory. Aborts when an invariant of the table breaks.
+// libFuzzer target: any bytes as a map list, read as Windows' text mode and as other systems
+// read it, through the reads, the sort, the warnings and all four emitters, in memory. Aborts
+// when an invariant of the reads or of the table breaks.
 #include "emitters.h"
 #include "list_reader.h"
 #include "list_warnings.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
 namespace {
 
@@ -17,67 +19,53 @@ void check(bool holds, const char *what) {
     }
 }
 
-// Reads as the reader must: up to and including a line feed, at most 255 bytes a read.
-std::size_t count_reads(const std::uint8_t *data, std::size_t size) {
+// Reads as the reader must, bytes as they are: up to and including a line feed, at most 255
+// bytes a read.
+std::size_t count_reads(std::string_view text) {
     std::size_t reads = 0;
-    for (std::size_t at = 0; at < size; ++reads) {
+    for (std::size_t at = 0; at < text.size(); ++reads) {
         std::size_t end = at;
-        while (end < size && end - at < LIST_READ_SIZE && data[end++] != '\n') {
+        while (end < text.size() && end - at < LIST_READ_SIZE && text[end++] != '\n') {
         }
         at = end;
     }
     return reads;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    const char *bytes = reinterpret_cast<const char *>(data);
-    map_table table;
-    map_list_reader reader(table);
-    // Feed in two uneven parts: where the blocks of a file read fall must not matter.
-    const std::size_t cut = size == 0 ? 0 : data[0] % (size + 1);
-    check(reader.feed(bytes, cut) && reader.feed(bytes + cut, size - cut) && reader.finish(),
-          "reader accepts the list");
-    check(table.count() == count_reads(data, size), "one name per read");
-
-    map_table whole;
-    map_list_reader whole_reader(whole);
-    check(whole_reader.feed(bytes, size) && whole_reader.finish(), "reader accepts whole list");
-    check(whole.count() == table.count(), "same count however the list is fed");
-    for (std::size_t i = 0; i < table.count(); ++i)
-        check(whole.name(i) == table.name(i), "same names however the list is fed");
-
-    // A byte at a time, no line is read whole: lines are checked by the byte loop alone, and
-    // must warn as when they are read whole.
-    map_table bytewise;
-    map_list_reader bytewise_reader(bytewise);
-    for (std::size_t i = 0; i < size; ++i)
-        check(bytewise_reader.feed(bytes + i, 1), "reader accepts a byte at a time");
-    check(bytewise_reader.finish(), "reader accepts the end of the list");
-    sort_map_table(bytewise);
-    string_sink bytewise_warnings;
-    text_out bytewise_out(bytewise_warnings);
-    warn_about_list(bytewise, "maplist.txt", nullptr, bytewise_out);
-    check(bytewise_out.flush(), "in-memory output never fails");
-
-    sort_map_table(table);
-    {
-        string_sink warnings;
-        text_out warnings_out(warnings);
-        warn_about_list(table, "maplist.txt", nullptr, warnings_out);
-        check(warnings_out.flush() && warnings.text == bytewise_warnings.text,
-              "the same warnings with lines read whole and a byte at a time");
-    }
-    for (std::size_t i = 0; i < table.count(); ++i) {
-        const std::string_view name = table.name(i);
+void check_list(const std::string &bytes, bool text_mode) {
+    const map_list list(bytes, false, text_mode);
+    map_table table(list.text());
+    list_warnings warnings(list);
+    list_reader reader(list);
+    std::string again; // the reads' texts back to back
+    std::uint32_t line = 1;
+    for (list_read read; reader.next(read);) {
+        check(read.line == line, "lines counted as line feeds are read");
+        line += read.text.back() == '\n' ? 1 : 0;
+        again += read.text;
+        const std::string_view name = read.name;
         check(name.size() <= MAX_NAME_SIZE, "name at most 251 bytes");
+        check(name.data() >= list.text().data() &&
+                  name.data() + name.size() <= list.text().data() + list.text().size(),
+              "name within the list's text");
         for (const char c : name) {
             const auto byte = static_cast<unsigned char>(c);
             check(byte >= 0x21 && byte <= 0x7f && c != '.', "name bytes in 0x21..0x7f, no '.'");
         }
-        check(i == 0 || table.name(i - 1) <= name, "names sorted");
+        check(name.size() == MAX_NAME_SIZE || ends_name(name.data()[name.size()]),
+              "a byte that ends names follows the name");
+        table.add(read.name, read.line);
+        warnings.take(read);
     }
+    check(again == list.read_text(), "the reads take the text whole, in order");
+    if (!text_mode)
+        check(table.count() == count_reads(list.text()), "one name per read");
+
+    sort_map_table(table);
+    for (std::size_t i = 1; i < table.count(); ++i)
+        check(table.name(i - 1) < table.name(i) ||
+                  (table.name(i - 1) == table.name(i) && table.line(i - 1) <= table.line(i)),
+              "names sorted, equal ones in list order");
     check(table.name(table.count()).empty(), "past the end reads as the empty name");
 
     string_sink sink;
@@ -85,11 +73,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     waypoint_files directory;
     directory.directory = "../maps";
     directory.exists = true;
-    directory.files = {"map_a.qc", "map_DM4.qc", "map_.qc", "notes.txt"};
-    warn_about_list(table, "maplist.txt", &directory, out);
+    directory.files = {"map_a.qc", "map_DM4.qc", "map_.qc", "notes.txt", "map_\x1b[2J.qc"};
+    warnings.show(table, "maplist.txt", &directory, out);
+    for (const char c : sink.text)
+        check((c >= 0x20 && c < 0x7f) || c == '\n', "warnings hold printable ASCII alone");
     emit_progress(table, out);
     for (const output_file &file : OUTPUT_FILES)
         file.emit(table, out);
     check(out.flush(), "in-memory output never fails");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
+    check_list(bytes, true);
+    check_list(bytes, false);
     return 0;
 }

@@ -4,8 +4,10 @@
 Unpacks the Linux tarball and the Windows zip, runs each binary (the exe under Wine) on the
 bundled example, and compares what it writes with the committed example output (CR LF read as
 LF for Windows). Every package carries the glue and the example mod (the files of it that git
-tracks), as they are in the checkout. Checks what each package holds, the version, and that
-mapemit.exe imports only system DLLs, so that it runs without any MinGW runtime beside it.
+tracks), as they are in the checkout, but for the zip's generated files: CR LF, as the exe
+writes them, so that `mapemit.exe --check` passes in the unpacked example. Checks what each
+package holds, the version, and that mapemit.exe imports only system DLLs, so that it runs
+without any MinGW runtime beside it.
 Installs the Debian package with dpkg (as root), runs it from /usr/bin, finds its man page with
 man, checks its control fields and lintian, and removes it again. Checks SHA256SUMS against the
 packages.
@@ -53,15 +55,17 @@ def read(path):
         return f.read()
 
 
-def shipped(glue_dir, example_dir):
+def shipped(glue_dir, example_dir, eol=b"\n"):
     """What a package must carry besides the program and its documents: path -> contents, for
     the glue in glue_dir and the example mod in example_dir. The example's files are those that
-    git tracks, as they are in the checkout; what compiling it leaves beside them is not."""
+    git tracks, as they are in the checkout, but its generated files with the line ends eol;
+    what compiling it leaves beside them is not."""
     files = {glue_dir + "/" + name: read(os.path.join(SOURCE, "glue", name)) for name in GLUE}
     tracked = subprocess.run(["git", "-C", ARGS.example, "ls-files", "-z", "."],
                              capture_output=True, check=True).stdout.decode().split("\0")
     for name in filter(None, tracked):
-        files[example_dir + "/" + name] = read(os.path.join(ARGS.example, name))
+        data = read(os.path.join(ARGS.example, name))
+        files[example_dir + "/" + name] = data.replace(b"\n", eol) if name in OUTPUTS else data
     return files
 
 
@@ -126,7 +130,7 @@ class Packages(unittest.TestCase):
     def test_windows_zip(self):
         archive = self.package("mapemit-%s-win64.zip" % ARGS.version)
         top = os.path.basename(archive)[:-len(".zip")]
-        data = shipped(top + "/glue", top + "/example")
+        data = shipped(top + "/glue", top + "/example", b"\r\n")
         with zipfile.ZipFile(archive) as z:
             entries = z.infolist()
             files = sorted(n for n in z.namelist() if not n.endswith("/"))
@@ -157,6 +161,11 @@ class Packages(unittest.TestCase):
                           WINEDLLOVERRIDES="mscoree,mshtml=")
         subprocess.run(["wineboot", "-i"], capture_output=True, timeout=300)
         try:
+            # The example as unpacked is what the exe would write.
+            check = subprocess.run([WINE, exe, "--check"], capture_output=True,
+                                   cwd=os.path.join(self.root, top, "example", "maps"),
+                                   stdin=subprocess.DEVNULL, timeout=120)
+            self.assertEqual((check.returncode, check.stdout, check.stderr), (0, b"", b""))
             self.run_on_example([WINE, exe], b"\r\n")
         finally:
             subprocess.run(["wineserver", "-k"], capture_output=True)

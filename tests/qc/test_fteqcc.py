@@ -48,12 +48,16 @@ class Compiles(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.root, ignore_errors=True)
 
-    def run_mapemit(self, cwd):
+    def run_mapemit(self, cwd, empty=False):
         command = ([ARGS.emulator] if ARGS.emulator else []) + [ARGS.mapemit]
         result = subprocess.run(command, cwd=cwd, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=120)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(result.stderr, b"", "a clean list gives no warnings")
+        if empty:
+            self.assertRegex(result.stderr, rb"^maplist\.txt:1: warning: the list gives no map "
+                             rb"names[^\n]*\n$")
+        else:
+            self.assertEqual(result.stderr, b"", "a clean list gives no warnings")
 
     def assert_compiles(self, source_dir):
         status, output = fteqcc(source_dir)
@@ -75,7 +79,7 @@ class Compiles(unittest.TestCase):
                 f.write("void() map_%s =\n{\n\tdprint(\"%s\\n\");\n};\n" % (name, name))
         with open(os.path.join(maps, "maplist.txt"), "w") as f:
             f.write("".join("map_%s.qc\n" % name for name in names))
-        self.run_mapemit(maps)
+        self.run_mapemit(maps, empty=count == 0)
 
     def test_every_layout_compiles(self):
         # 0 and 1 names; 17: two alias groups; 129: the four-column listing; 1000: past 800.

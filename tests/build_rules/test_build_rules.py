@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+"""Builds the example mod with the rules it ships, example/Makefile (GNU make) and
+example/build.ninja (ninja), with real fteqcc, case by case.
+
+Each case copies the example into a scratch directory, builds it once (or not), changes
+something, builds again, and checks what ran (wrappers named mapemit and fteqcc first on the
+PATH count their runs), which of the four generated files changed (inode and time), what the
+build printed, and that a build after it does nothing. Exits 77 (reported as skipped) when
+make, ninja or fteqcc is missing.
+"""
+
+import argparse
+import collections
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+SKIP = 77
+OUTPUTS = ["maps.h", "wp_qclist.qc", "wp_aliases.qc", "wp_list.qc"]
+NOT_LISTED = b"maps/map_new.qc: warning: waypoint file is not in the map list"
+# What each tool says when it finds nothing to do.
+IDLE = {"make": b"is up to date", "ninja": b"ninja: no work to do"}
+BUILT = ["progs.dat", "progs.lno", "fteqcc.log", "mapemit.stamp", ".mapemit-waypoints", ".ninja_*"]
+CLEAN = {"make": ["make", "clean"], "ninja": ["ninja", "-t", "clean"]}
+# Sources are given this age before the first build, so that what a build writes is newer
+# even where the file system keeps times in whole seconds.
+AGE = 3600
+
+parser = argparse.ArgumentParser()
+parser.add_argument("--mapemit", required=True)
+parser.add_argument("--example", required=True)
+ARGS, UNITTEST_ARGS = parser.parse_known_args()
+FTEQCC = shutil.which("fteqcc")
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write(path, data, mode="w"):
+    with open(path, mode) as f:
+        f.write(data)
+
+
+def add_waypoint_file(tree, _tool):
+    path = os.path.join(tree, "maps", "map_new.qc")
+    write(path, "void() map_new =\n{\n};\n")
+    old = time.time() - AGE  # not newer than progs.dat: only mapemit has a reason to run
+    os.utime(path, (old, old))
+
+
+def list_new_map(tree, _tool):
+    write(os.path.join(tree, "maps", "maplist.txt"), "map_new.qc\n", "a")
+
+
+def touch_list(tree, _tool):
+    os.utime(os.path.join(tree, "maps", "maplist.txt"))
+
+
+def remove_outputs(tree, _tool):
+    for name in OUTPUTS:
+        os.remove(os.path.join(tree, name))
+
+
+def remove_wp_list(tree, _tool):
+    os.remove(os.path.join(tree, "wp_list.qc"))
+
+
+def remove_waypoint_file(tree, _tool):
+    os.remove(os.path.join(tree, "maps", "map_new.qc"))
+
+
+def add_other_file(tree, _tool):
+    write(os.path.join(tree, "maps", "notes.txt"), "dm4: add waypoints near the lift\n")
+
+
+def edit_waypoint_file(tree, _tool):
+    write(os.path.join(tree, "maps", "map_dm2.qc"), "// moved a waypoint\n", "a")
+
+
+def clean(tree, tool):
+    subprocess.run(CLEAN[tool], cwd=tree, check=True, capture_output=True, timeout=300)
+
+
+# before: done to the copy before anything is built; primed: whether a build comes before the
+# change; make_args: extra arguments to make. Then what the build after the change must do:
+# how many times mapemit and fteqcc run, which outputs change, how many warnings it prints.
+Case = collections.namedtuple(
+    "Case", "name before primed change make_args runs compiles changed warnings")
+CASES = [
+    Case("first build", None, False, None, [], 1, 1, [], 0),
+    Case("from clean, in parallel", remove_outputs, False, None, ["-j4"], 1, 1, OUTPUTS, 0),
+    Case("nothing changed", None, True, None, [], 0, 0, [], 0),
+    Case("list touched", None, True, touch_list, [], 1, 0, [], 0),
+    Case("list names another map", add_waypoint_file, True, list_new_map, [], 1, 1, OUTPUTS, 0),
+    Case("output removed", None, True, remove_wp_list, [], 1, 1, ["wp_list.qc"], 0),
+    Case("waypoint file added", None, True, add_waypoint_file, [], 1, 0, [], 1),
+    Case("waypoint file removed", add_waypoint_file, True, remove_waypoint_file, [], 1, 0, [], 0),
+    Case("other file added to maps/", None, True, add_other_file, [], 0, 0, [], 0),
+    Case("waypoint file edited", None, True, edit_waypoint_file, [], 0, 1, [], 0),
+    Case("cleaned", None, True, clean, [], 1, 1, OUTPUTS, 0),
+]
+
+
+class BuildRules(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="mapemit_build_rules_")
+        self.bin = os.path.join(self.root, "bin")
+        os.mkdir(self.bin)
+        self.logs = {}
+        for name, real in [("mapemit", os.path.abspath(ARGS.mapemit)), ("fteqcc", FTEQCC)]:
+            self.logs[name] = os.path.join(self.root, name + ".log")
+            wrapper = os.path.join(self.bin, name)
+            write(wrapper, '#!/bin/sh\necho run >>"%s"\nexec "%s" "$@"\n' % (self.logs[name], real))
+            os.chmod(wrapper, 0o755)
+
+    def tearDown(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def runs(self):
+        """How many times mapemit and fteqcc ran since the last call."""
+        counts = []
+        for name in ["mapemit", "fteqcc"]:
+            path = self.logs[name]
+            counts.append(read(path).count(b"run") if os.path.exists(path) else 0)
+            if os.path.exists(path):
+                os.remove(path)
+        return tuple(counts)
+
+    def build(self, tree, tool, make_args=()):
+        """Runs the tool in tree with both wrappers first on the PATH; returns its output."""
+        command = ["ninja"] if tool == "ninja" else ["make"] + list(make_args)
+        env = dict(os.environ, PATH=self.bin + os.pathsep + os.environ["PATH"])
+        result = subprocess.run(command, cwd=tree, env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, timeout=300)
+        self.assertEqual(result.returncode, 0, result.stdout.decode("latin-1"))
+        return result.stdout
+
+    def lay_out(self, case, tool):
+        tree = os.path.join(self.root, tool + "_" + case.name.replace(" ", "_").replace(",", ""))
+        # The example's sources, without what building it in place would have left there.
+        shutil.copytree(ARGS.example, tree, ignore=shutil.ignore_patterns(*BUILT))
+        if case.before:
+            case.before(tree, tool)
+        old = time.time() - AGE
+        for folder, _, files in os.walk(tree):
+            for name in files + [""]:
+                os.utime(os.path.join(folder, name), (old, old))
+        return tree
+
+    def wait_for_later_time(self, tree):
+        """Waits, on a file system with coarse times, until a file written now is newer than
+        every file in tree and the build's own records: a change made in the same tick as the
+        last build would look as old as what it built. Returns at once where times are fine."""
+        newest = max(os.stat(os.path.join(folder, name)).st_mtime_ns
+                     for folder, _, files in os.walk(tree) for name in files + [""])
+        probe = os.path.join(self.root, "probe")
+        for _ in range(500):
+            write(probe, "")
+            if os.stat(probe).st_mtime_ns > newest:
+                return
+            time.sleep(0.01)
+        self.fail("the file system's time does not move on")
+
+    def waypoint_folder(self, tree):
+        """The files in maps/ (the list and the waypoint files) and their bytes."""
+        maps = os.path.join(tree, "maps")
+        return {name: read(os.path.join(maps, name)) for name in os.listdir(maps)}
+
+    def outputs(self, tree):
+        """Each generated file's inode and time; None for a missing one."""
+        states = {}
+        for name in OUTPUTS:
+            try:
+                info = os.stat(os.path.join(tree, name))
+                states[name] = (info.st_ino, info.st_mtime_ns)
+            except FileNotFoundError:
+                states[name] = None
+        return states
+
+    def check(self, case, tool):
+        tree = self.lay_out(case, tool)
+        if case.primed:
+            self.build(tree, tool)
+            self.runs()
+            self.wait_for_later_time(tree)
+        before = self.outputs(tree)
+        sources = self.waypoint_folder(tree)
+        if case.change:
+            case.change(tree, tool)
+        if case.change is clean:
+            self.assertEqual(self.waypoint_folder(tree), sources)
+            self.assertEqual(set(self.outputs(tree).values()), {None})
+        listed = self.waypoint_folder(tree)["maplist.txt"]
+        output = self.build(tree, tool, case.make_args)
+        after = self.outputs(tree)
+        self.assertEqual(self.runs(), (case.runs, case.compiles), output.decode("latin-1"))
+        self.assertEqual([name for name in OUTPUTS if after[name] != before[name]], case.changed)
+        self.assertNotIn(None, after.values())
+        self.assertTrue(os.path.isfile(os.path.join(tree, "progs.dat")))
+        self.assertEqual(output.count(b": warning: "), case.warnings, output.decode("latin-1"))
+        if case.warnings:
+            self.assertIn(NOT_LISTED, output)
+        if case.primed and not case.change:
+            self.assertIn(IDLE[tool], output)
+        # The list is the user's: never written. And once built, a build has nothing to do.
+        self.assertEqual(self.waypoint_folder(tree)["maplist.txt"], listed)
+        again = self.build(tree, tool)
+        self.assertEqual(self.runs(), (0, 0), again.decode("latin-1"))
+        self.assertIn(IDLE[tool], again)
+        self.assertEqual(self.outputs(tree), after)
+
+    def test_make(self):
+        for case in CASES:
+            with self.subTest(case=case.name):
+                self.check(case, "make")
+
+    def test_ninja(self):
+        for case in CASES:
+            with self.subTest(case=case.name):
+                self.check(case, "ninja")
+
+    def test_make_takes_the_programs_from_the_environment(self):
+        # PATH without the wrappers: make runs them only if it takes MAPEMIT and FTEQCC.
+        tree = self.lay_out(CASES[0], "variables")
+        env = dict(os.environ, MAPEMIT=os.path.join(self.bin, "mapemit"),
+                   FTEQCC=os.path.join(self.bin, "fteqcc"))
+        result = subprocess.run(["make"], cwd=tree, env=env, capture_output=True, timeout=300)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(self.runs(), (1, 1))
+
+
+if __name__ == "__main__":
+    missing = [name for name in ("make", "ninja", "fteqcc") if shutil.which(name) is None]
+    if missing:
+        print("not installed: %s: skipping the build rule tests" % ", ".join(missing))
+        sys.exit(SKIP)
+    unittest.main(argv=[sys.argv[0]] + UNITTEST_ARGS, verbosity=2)
