@@ -491,7 +491,6 @@ class WhatTheUserSet(Base):
         # (it has a second name) gets them back from its owner.
         cases = [  # (the runner, the folder's owner, the mode, the files' owner, second names)
             ((), (0, 0), 0o640, (0, 0), False),
-            ((), (0, 0), 0o444, (0, 0), False),
             ((), (0, 0), 0o664, (NOBODY, NOGROUP), False),
             ((), (0, 0), 0o640, (0, NOGROUP), False),
             ((), (0, 0), 0o2755, (0, NOGROUP), False),
@@ -621,7 +620,8 @@ class InPlace(Base):
             ("a folder it may not write, files it may: the text waits in TMPDIR", 0o755, (0, 0),
              0o1777, 0o666, (NOBODY, NOGROUP), False, "in place"),
             ("and a TMPDIR it may not write either", 0o755, (0, 0), 0o755, 0o666,
-             (NOBODY, NOGROUP), False, "Permission denied"),
+             (NOBODY, NOGROUP), False, "cannot make its temporary file in '%s': "
+             "Permission denied"),
             ("own files it may not write", 0o755, (NOBODY, NOGROUP), 0o1777, 0o444,
              (NOBODY, NOGROUP), False, "Permission denied"),
             ("another user's files it may not write", 0o777, (0, 0), 0o1777, 0o644, (0, 0),
@@ -648,7 +648,8 @@ class InPlace(Base):
                                           st.st_nlink), (mode,) + owner + (1 + linked,), name)
                     self.assertEqual(self.inodes() == inodes, outcome == "in place")
                 else:
-                    self.assert_nothing_changed(result, before, "../maps.h: " + outcome)
+                    self.assert_nothing_changed(result, before,
+                                                "../maps.h: " + outcome.replace("%s", self.tmp))
                 os.chmod(self.tmp, 0o1777)
 
     def test_hard_links_and_devices_are_written_through(self):
@@ -895,7 +896,6 @@ class Links(Base):
                 self.assertEqual(read(secret), b"map_topsecret.qc\n")
                 self.assertFalse(os.path.exists(os.path.join(private, "made.qc")))
 
-    @unittest.expectedFailure  # a fault of the tool: the link is named raw (see the report)
     @needs_root
     def test_a_refused_link_is_named_as_every_path_is(self):
         # Run with -C from the folder above, with a link on the way whose name holds an
@@ -1099,6 +1099,9 @@ class Refused(Base):
             ("capabilities that cannot be read", (), None,
              "../maps.h: cannot read its file capabilities: Input/output error", None,
              "fgetxattr:error=EIO:when=1"),
+            ("write protection", (), lambda path: os.chmod(path, 0o444),
+             "../wp_list.qc: is write-protected: make it writable (chmod u+w), or remove it",
+             None, None),
             ("write protection, as nobody", AS_NOBODY, lambda path: os.chmod(path, 0o444),
              "../wp_list.qc: Permission denied", None, None),
             ("file capabilities on its own file, as nobody", AS_NOBODY, capabilities,
