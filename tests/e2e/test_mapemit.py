@@ -659,59 +659,6 @@ class WindowsFiles(Scratch):
         self.assertEqual({n: read(os.path.join(self.work, n)) for n in old}, old)
         self.assert_clean_tree(["wp_list.qc"])
 
-    @unittest.skipUnless(WINDOWS and ARGS.emulator, "makes a Unix link, which Wine cannot see")
-    def test_backup_left_beside_a_linked_file_in_any_language(self):
-        shared = os.path.join(self.root, "wü_日本")
-        write(os.path.join(shared, "maps.h"), b"old\n")
-        # A backup's name carries its file's identity: to Wine, the volume's serial number and
-        # the Unix inode.
-        volume = subprocess.run([ARGS.emulator, "cmd", "/c", "vol", "Z:"], capture_output=True,
-                                timeout=120).stdout
-        serial = int(re.search(rb"([0-9a-fA-F]{4})-([0-9a-fA-F]{4})", volume).expand(rb"\1\2"), 16)
-        tag = "%x-%x-" % (serial, os.stat(os.path.join(shared, "maps.h")).st_ino)
-        leftover = os.path.join(shared, ".maps.h.%s0123456789ab.backup" % tag)
-        write(leftover, b"older\n")
-        os.symlink(os.path.join(shared, "maps.h"), os.path.join(self.work, "maps.h"))
-        self.put_list("five_names")
-        result = self.run_tool()
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertRegex(result.stderr.decode("utf-8"),
-                         r"wü_日本[\\/]" + re.escape(os.path.basename(leftover)) +
-                         ": warning: a backup of ")
-        self.assertEqual(read(leftover), b"older\n")
-
-    @unittest.skipUnless(WINDOWS and ARGS.emulator and shutil.which("strace"),
-                         "kills Wine with strace")
-    def test_leftovers_of_a_stopped_run_are_told(self):
-        maps_h = os.path.join(self.work, "maps.h")
-        second = os.path.join(self.work, ".maps.h.0123456789ab.old")
-        # Killed at its first write into the hard-linked file, once that is cut.
-        killed = ["strace", "-f", "-o", os.devnull, "-P", maps_h,
-                  "-e", "inject=pwrite64,write:signal=KILL:when=1"]
-        cases = [  # (what, set up, wrapper of the run that stops, what the next run tells)
-            ("a second name beside the file", lambda: os.link(maps_h, second), [],
-             ": warning: a second name of ../maps.h"),
-            ("killed while writing a file in place",
-             lambda: os.link(maps_h, os.path.join(self.root, "link")), killed,
-             ": warning: a backup of ../maps.h"),
-        ]
-        for what, set_up, wrapper, told in cases:
-            with self.subTest(what):
-                self.make_old_outputs()
-                self.put_list("forty_names")
-                set_up()
-                if wrapper:
-                    subprocess.run(wrapper + self.command(), cwd=self.maps, timeout=120,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                    self.assertNotIn(read(maps_h), [native(golden("forty_names", "maps.h")),
-                                                     native(golden("five_names", "maps.h"))])
-                result = self.run_tool()
-                self.assertEqual(result.returncode, 0, result.stderr)
-                self.assertIn(told.encode(), result.stderr)
-                for name in os.listdir(self.work):
-                    if name.startswith(".maps.h."):
-                        os.remove(os.path.join(self.work, name))
-
     @unittest.skipUnless(WINDOWS, "the read-only attribute is Windows'")
     def test_read_only_output_is_refused(self):
         old = self.make_old_outputs()
@@ -931,38 +878,12 @@ class Failures(Scratch):
         self.assertEqual((result.returncode, result.stderr), (2, b"mapemit: out of memory\n"))
 
     @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
-    @unittest.skipIf(ARGS.sanitized, "sanitizers reserve more address space than the limit")
-    def test_no_second_thread_to_be_had(self):
-        import resource
-        hard = resource.getrlimit(resource.RLIMIT_STACK)[1]
-        if hard != resource.RLIM_INFINITY and hard < 1 << 30:
-            self.skipTest("the stack limit cannot be raised to 1 GiB")
-
-        def no_room_for_a_thread():
-            # A new thread's stack is as big as the stack limit: 1 GiB, in 256 MiB of address
-            # space.
-            resource.setrlimit(resource.RLIMIT_STACK, (1 << 30, 1 << 30))
-            resource.setrlimit(resource.RLIMIT_AS, (256 << 20, 256 << 20))
-
-        # Enough names to be worth a second thread; the files of a run that had one.
-        write(os.path.join(self.maps, "maplist.txt"),
-              b"".join(b"map_n%05d.qc\n" % (i * 7919 % 20000) for i in range(20000)))
-        self.assertEqual(self.run_tool("--quiet").returncode, 0)
-        expected = self.outputs()
-        for name in OUTPUTS:
-            os.remove(os.path.join(self.work, name))
-        result = self.run_tool("--quiet", preexec_fn=no_room_for_a_thread)
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(self.outputs(), expected)
-        self.assert_clean_tree()
-
-    @unittest.skipIf(WINDOWS or os.name != "posix", POSIX_ONLY)
     def test_interrupted_run_leaves_no_temporary_files(self):
         old = self.make_old_outputs()
         write(os.path.join(self.maps, "maplist.txt"),
               b"".join(b"map_n%06d.qc\n" % i for i in range(300000)))
-        # Never read: the run stalls on its progress listing, which comes once maps.h is written;
-        # by then wp_qclist.qc is being written as well, on a thread of its own.
+        # Never read: the run stalls on its progress listing, which comes once maps.h is written
+        # to its temporary file.
         read_end, write_end = os.pipe()
         try:
             # No waypoint files: a warning for every name, which nobody reads either.
@@ -970,11 +891,11 @@ class Failures(Scratch):
                                        stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
             deadline = time.monotonic() + 30
             while time.monotonic() < deadline:
-                if len([n for n in os.listdir(self.work) if n.endswith(".tmp")]) == 2:
+                if [n for n in os.listdir(self.work) if n.endswith(".tmp")]:
                     break
                 time.sleep(0.01)
-            self.assertEqual(sorted(n.split(".")[1] for n in os.listdir(self.work)
-                                    if n.endswith(".tmp")), ["maps", "wp_qclist"])
+            self.assertEqual([n.split(".")[1] for n in os.listdir(self.work)
+                              if n.endswith(".tmp")], ["maps"])
             process.send_signal(signal.SIGINT)
             process.communicate(timeout=30)
         finally:

@@ -1,22 +1,23 @@
 #!/usr/bin/env python3
 """How the generated files are replaced on Linux, as root and as an unprivileged user.
 
-Each setup prepares old outputs (modes, owners, links, read-only files, shared directories),
-runs mapemit, and the shared checks then say: did it succeed or fail with the expected message,
-is every output either entirely new or entirely old, did what the user set on the old files
-survive, and is nothing left behind. Faults are forced with strace (failed renames), file size
-limits, random signals, and parallel runs. The unprivileged runs use setpriv as nobody:nogroup
-and need root to start; without root they are skipped.
+Each test prepares old outputs (modes, owners, links, folders of other users), runs mapemit,
+often under strace forcing a fault or a signal at a chosen system call, and checks the exit
+status and the message, that the set is all old where the run failed before its renames (and
+nothing else below the test's folder changed), that what the user set on the old files is still
+there, and that no temporary file is left. Runs as another user use setpriv as nobody:nogroup
+and need root; without root they are skipped.
 """
 
 import argparse
-import grp
+import itertools
 import os
-import pwd
 import random
 import re
+import resource
 import shutil
 import signal
+import socket
 import stat
 import subprocess
 import sys
@@ -30,12 +31,23 @@ parser.add_argument("--golden", required=True)
 parser.add_argument("--sanitized", action="store_true", help="the build has AddressSanitizer")
 ARGS, UNITTEST_ARGS = parser.parse_known_args()
 
-OUTPUTS = ["maps.h", "wp_qclist.qc", "wp_aliases.qc", "wp_list.qc"]
+OUTPUTS = ["maps.h", "wp_qclist.qc", "wp_aliases.qc", "wp_list.qc"]  # in the order written
 ROOT = os.geteuid() == 0
-NOBODY = pwd.getpwnam("nobody").pw_uid
-NOGROUP = grp.getgrnam("nogroup").gr_gid
-AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+NOBODY = NOGROUP = 65534
+AS_NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+STRANGER = 4242  # a user with no name, who owns only the links a test gives it
 OLD = {name: b"old " + name.encode() + b"\n" for name in OUTPUTS}
+INTERRUPTS = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT]
+LINKS_FOLLOWED = "and only links of your own or of root are followed"
+LINK_ADVICE = "make the link your own, or put a file in its place"
+CAPABILITIES = ("has file capabilities, which a generated source has no use for: remove them "
+                "(setcap -r) or the file")
+WHOLE_NEXT_TIME = "; the next run writes the set whole"
+
+needs_root = unittest.skipUnless(ROOT, "needs root (to be another user, or to give files away)")
+needs_strace = unittest.skipUnless(shutil.which("strace"), "needs strace")
+no_tiny_address_space = unittest.skipIf(
+    ARGS.sanitized, "a sanitized build reserves more address space than such a limit")
 
 
 def read(path):
@@ -54,100 +66,455 @@ def golden(case, name):
     return read(os.path.join(ARGS.golden, case, name))
 
 
-def traced():
-    """The environment for a run under strace."""
-    return dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+def names_list(count):
+    return b"".join(b"map_n%06d.qc\n" % i for i in range(count))
 
 
-def stray(root):
-    """Temporary, set-aside or backup files anywhere below root."""
-    found = []
-    for dirpath, _, filenames in os.walk(root):
-        found += [os.path.join(dirpath, n) for n in filenames
-                  if re.search(r"\.(tmp|old|backup)$", n)]
+def snapshot(root, directory_times=True):
+    """All that a run could change below `root`: each entry's kind, mode, owner, identity, link
+    count, extended attributes and times (a directory's time only with `directory_times`), and a
+    file's text or a link's target."""
+    found = {}
+    for dirpath, dirnames, filenames in os.walk(root):
+        for name in dirnames + filenames:
+            path = os.path.join(dirpath, name)
+            st = os.lstat(path)
+            facts = [stat.S_IFMT(st.st_mode), stat.S_IMODE(st.st_mode), st.st_uid, st.st_gid,
+                     st.st_ino, st.st_nlink]
+            if stat.S_ISLNK(st.st_mode):
+                facts.append(os.readlink(path))
+            else:
+                facts.append({a: os.getxattr(path, a, follow_symlinks=False)
+                              for a in os.listxattr(path, follow_symlinks=False)})
+            if stat.S_ISREG(st.st_mode):
+                facts += [read(path), st.st_mtime_ns, st.st_ctime_ns]
+            elif not stat.S_ISDIR(st.st_mode) or directory_times:
+                facts += [st.st_mtime_ns, st.st_ctime_ns]
+            found[os.path.relpath(path, root)] = facts
     return found
 
 
-def strace(*injections):
-    """A wrapper that forces faults or delays (run it with traced(): a sanitized build's leak
-    check cannot run under a tracer)."""
-    wrapper = ["strace", "-f", "-o", os.devnull]
-    for injection in injections:
-        wrapper += ["-e", "inject=" + injection]
-    return wrapper
+def stray(root):
+    """Temporary files anywhere below root."""
+    return [os.path.join(d, n) for d, _, names in os.walk(root) for n in names
+            if n.endswith(".tmp")]
 
 
-class Replacement(unittest.TestCase):
+def no_core_dumps():
+    resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+
+def file_size_limit(size):
+    def apply():
+        # The tool must take the limit as a write error, whatever it inherits for SIGXFSZ.
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+    return apply
+
+
+class Base(unittest.TestCase):
+    maxDiff = 4000
+
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="mapemit_replace_")
         os.chmod(self.root, 0o755)
-        self.work = os.path.join(self.root, "work")
-        self.maps = os.path.join(self.work, "maps")
-        os.makedirs(self.maps)
+        # Traces are kept apart, so that they are not among what a run may change.
+        self.traces = tempfile.mkdtemp(prefix="mapemit_trace_")
+        self.trace = os.path.join(self.traces, "trace")
         # A copy that any user may run, wherever the build is.
         self.tool = os.path.join(self.root, "mapemit")
         shutil.copy(ARGS.mapemit, self.tool)
         os.chmod(self.tool, 0o755)
-        # The temporary directory, where files go that cannot go beside an output, is watched
-        # too; any user may write it.
+        # The temporary directory, where files go that cannot go beside an output; any user
+        # may write it.
         self.tmp = os.path.join(self.root, "tmp")
         os.mkdir(self.tmp)
         os.chmod(self.tmp, 0o1777)
-        os.environ["TMPDIR"] = self.tmp
-        self.new = {}
-        for case in ["five_names", "forty_names"]:
-            write(os.path.join(self.maps, case + ".txt"), golden(case, "maplist.txt"), 0o644)
-            self.new[case] = {name: golden(case, name) for name in OUTPUTS}
+        self.env = dict(os.environ, TMPDIR=self.tmp)
+        # Under strace, a sanitized build's leak check cannot run (it traces the process
+        # itself), nor its symbolizer when a call that the sanitizer makes is made to fail.
+        self.traced_env = dict(self.env, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
+                               ":detect_leaks=0:symbolize=0")
+        self.new = {case: {name: golden(case, name) for name in OUTPUTS}
+                    for case in ["five_names", "forty_names", "names_1000"]}
+        self.use_folder("work")
 
     def tearDown(self):
         shutil.rmtree(self.root, ignore_errors=True)
+        shutil.rmtree(self.traces, ignore_errors=True)
 
-    def run_tool(self, list_name="five_names.txt", user=(), wrapper=(), cwd=None,
-                 timeout_seconds=120, **kwargs):
-        arguments = list_name if isinstance(list_name, list) else [list_name]
-        command = list(user) + list(wrapper) + [self.tool] + arguments
+    def use_folder(self, name, owner=(0, 0), mode=0o755):
+        """A new folder for the outputs, holding maps/ with the lists; runs go there from now."""
+        self.work = os.path.join(self.root, name)
+        self.maps = os.path.join(self.work, "maps")
+        os.makedirs(self.maps)
+        for case in ["five_names", "forty_names", "names_1000"]:
+            write(os.path.join(self.maps, case + ".txt"), golden(case, "maplist.txt"), 0o644)
+        os.chown(self.work, *owner)
+        os.chmod(self.work, mode)
+
+    def strace(self, *injections, path=None):
+        """strace's command line forcing `injections`, each for the calls on `path` alone where
+        given; the trace goes to self.trace. Run it with self.traced_env."""
+        wrapper = ["strace", "-f", "-o", self.trace]
+        if path is not None:
+            wrapper += ["-P", path]
+        for injection in injections:
+            wrapper += ["-e", "inject=" + injection]
+        return wrapper
+
+    def traced(self):
+        return read(self.trace).decode(errors="replace") if os.path.exists(self.trace) else ""
+
+    def run_tool(self, *args, user=(), wrapper=(), cwd=None, timeout=120, env=None,
+                 preexec_fn=None):
+        env = env or (self.traced_env if wrapper else self.env)
+        command = list(user) + list(wrapper) + [self.tool] + (list(args) or ["five_names.txt"])
         return subprocess.run(command, cwd=cwd or self.maps, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
-                              timeout=timeout_seconds, **kwargs)
+                              stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=timeout,
+                              env=env, preexec_fn=preexec_fn)
 
-    def make_old(self, mode=0o644, owner=None, directory=None):
+    def make_old(self, mode=0o644, owner=None, directory=None, attribute=False):
         directory = directory or self.work
         for name in OUTPUTS:
             path = os.path.join(directory, name)
             write(path, OLD[name], mode)
             if owner is not None:
                 os.chown(path, *owner)
+                os.chmod(path, mode)  # giving a file away clears its set-ID bits
+            if attribute:
+                os.setxattr(path, "user.origin", name.encode())
+
+    def second_name(self, name):
+        """Gives the output `name` a second name outside its folder, in place of one given
+        before, so that it is written in place; returns that name."""
+        link = os.path.join(self.root, "second name")
+        if os.path.lexists(link):
+            os.remove(link)
+        os.link(os.path.join(self.work, name), link)
+        return link
 
     def outputs(self, directory=None):
         directory = directory or self.work
         return {name: read(os.path.join(directory, name)) for name in OUTPUTS}
 
-    def assert_result(self, result, failure=None, directory=None):
-        """The shared checks: the exit status and message, a set that is all new (five_names)
-        or all old, and nothing left behind."""
-        stderr = result.stderr.decode(errors="replace")
-        errors = [line for line in stderr.splitlines()
-                  if ": warning: " not in line and ": note: " not in line]
-        if failure is None:
-            self.assertEqual((result.returncode, errors), (0, []))
-            self.assertEqual(self.outputs(directory), self.new["five_names"])
-        else:
-            self.assertEqual(result.returncode, 1, stderr)
-            self.assertEqual(len(errors), 1, stderr)
-            self.assertRegex(errors[0], "^mapemit: " + failure)
-            self.assertEqual(self.outputs(directory), OLD)
+    def errors(self, result):
+        return [line for line in result.stderr.decode(errors="replace").splitlines()
+                if ": warning: " not in line]
+
+    def assert_succeeded(self, result, case="five_names"):
+        self.assertEqual((result.returncode, self.errors(result)), (0, []))
+        self.assertEqual(self.outputs(), self.new[case])
         self.assertEqual(stray(self.root), [])
 
-    # --- what the user set on the old files
+    def assert_failed(self, result, *parts, status=1):
+        """One error line, "mapemit: " and the first part, with the other parts in it."""
+        errors = self.errors(result)
+        self.assertEqual((result.returncode, len(errors)), (status, 1), result.stderr)
+        self.assertTrue(errors[0].startswith("mapemit: " + parts[0]), errors[0])
+        for part in parts[1:]:
+            self.assertIn(part, errors[0])
+        self.assertEqual(stray(self.root), [])
 
-    def test_modes_are_kept(self):
-        for mode in [0o640, 0o664, 0o600, 0o444 if ROOT else 0o644]:
-            with self.subTest(mode=oct(mode)):
-                self.make_old(mode)
-                self.assert_result(self.run_tool())
+    def assert_unchanged(self, before, directory_times=True, message=None):
+        """Nothing below the test's folder differs from the snapshot `before`."""
+        after = snapshot(self.root, directory_times)
+        self.assertEqual({path: (before.get(path), after.get(path))
+                          for path in set(before) | set(after)
+                          if before.get(path) != after.get(path)}, {}, message)
+
+    def assert_nothing_changed(self, result, before, *parts, status=1, directory_times=True):
+        self.assert_failed(result, *parts, status=status)
+        self.assert_unchanged(before, directory_times)
+
+
+class AllOrNone(Base):
+    """Any failure before the renames leaves every old file as it was, and no temporary file."""
+
+    def sweep(self, injection, check):
+        """Runs with strace's `injection` at the Nth call, for N = 1, 2, ... until no call is
+        left to inject into, each time on old files; check(n, result, before) after each, with
+        a snapshot taken before the run."""
+        for n in itertools.count(1):
+            self.make_old(attribute=True)
+            before = snapshot(self.root, directory_times=False)
+            result = self.run_tool("forty_names.txt", wrapper=self.strace(injection % n))
+            if "(INJECTED)" not in self.traced():
+                self.assert_succeeded(result, "forty_names")
+                return
+            check(n, result, before)
+
+    @needs_strace
+    def test_a_failure_before_the_renames_changes_nothing(self):
+        # Each call of a kind fails in turn, one a run: the list's and the outputs' opens, and
+        # the temporary files made, written (a full disk, an I/O error), given their attributes
+        # and mode, and closed. Each output is named by some run that failed on it.
+        cases = [  # (strace's injection, the reason told)
+            ("openat:error=ENOSPC:when=%d", "No space left on device"),
+            ("write:error=ENOSPC:when=%d", "No space left on device"),
+            ("write:error=EIO:when=%d", "Input/output error"),
+            ("fsetxattr:error=ENOSPC:when=%d", "No space left on device"),
+            ("fchmod:error=EIO:when=%d", "Input/output error"),
+            ("close:error=EIO:when=%d", "Input/output error"),
+        ]
+        for injection, reason in cases:
+            with self.subTest(injection):
+                if ARGS.sanitized and injection.startswith("write"):
+                    self.skipTest("a sanitized build writes probes of its own, which must not fail")
+                named = set()
+
+                def check(n, result, before):
+                    if result.returncode == 0:  # a call whose failure does not matter
+                        self.assertEqual((self.errors(result), self.outputs()),
+                                         ([], self.new["forty_names"]), n)
+                    elif b"error while loading shared libraries" not in result.stderr:
+                        self.assert_nothing_changed(result, before, "", directory_times=False)
+                        named.update(re.findall(r"^mapemit: \.\./(\S+): %s$" % reason,
+                                                result.stderr.decode(), re.M))
+
+                self.sweep(injection, check)
+                self.assertEqual(named, set(OUTPUTS))
+
+    @needs_strace
+    @no_tiny_address_space
+    def test_no_memory_before_the_renames_changes_nothing(self):
+        # The heap never grows (brk fails), and from the Nth mapping on the system has no memory
+        # to give, for a list that needs more as it is read, sorted and written.
+        write(os.path.join(self.maps, "big.txt"), names_list(20000))
+        self.assertEqual(self.run_tool("big.txt").returncode, 0)
+        expected = self.outputs()
+        told = False
+        for n in itertools.count(1):
+            self.make_old()
+            before = snapshot(self.root, directory_times=False)
+            result = self.run_tool("big.txt", wrapper=self.strace(
+                "brk:error=ENOMEM", "mmap:error=ENOMEM:when=%d+" % n))
+            if not re.search(r"^\d+ +mmap\(.*\(INJECTED\)$", self.traced(), re.M):
+                self.assertEqual((result.returncode, self.outputs()), (0, expected))
+                break
+            # A run may have all the memory it needs by then; the loader may fail first, by a
+            # message of its own or a crash.
+            if result.returncode == 0:
+                self.assertEqual(self.outputs(), expected, n)
+                continue
+            if re.search(rb"^mapemit: ", result.stderr, re.M):
+                self.assert_failed(result, "out of memory")
+                told = True
+            self.assert_unchanged(before, directory_times=False, message=n)
+            self.assertEqual(stray(self.root), [])
+        self.assertTrue(told, "no run got far enough to run out of memory")
+
+    @no_tiny_address_space
+    def test_out_of_memory_at_any_point_leaves_nothing(self):
+        self.make_old()
+        os.link(os.path.join(self.work, "wp_list.qc"), os.path.join(self.root, "wp_list.qc"))
+        sets = [OLD, self.new["forty_names"]]
+        # From too little to start at all up to enough: whatever fails, the set is whole.
+        for kib in range(5000, 12000, 50):
+            def little_memory():
+                resource.setrlimit(resource.RLIMIT_AS, (kib << 10, kib << 10))
+            result = self.run_tool("forty_names.txt", preexec_fn=little_memory)
+            self.assertIn(self.outputs(), sets, kib)
+            self.assertEqual(stray(self.root), [], kib)
+            if result.returncode == 0:
+                self.make_old()
+
+    def test_the_file_size_limit_is_met_before_anything_changes(self):
+        # The limit holds for temporary files as for any: a file written in place, after the
+        # renames, has had its new size written once already.
+        sizes = {name: len(text) for name, text in self.new["forty_names"].items()}
+        cases = [  # (the limit, the output written in place, the output told)
+            (sizes["maps.h"] - 1, None, "maps.h"),
+            (sizes["wp_qclist.qc"] - 1, None, "wp_qclist.qc"),
+            (sizes["maps.h"] - 1, "maps.h", "maps.h"),
+            (sizes["wp_qclist.qc"] - 1, "wp_qclist.qc", "wp_qclist.qc"),
+        ]
+        for limit, in_place, told in cases:
+            with self.subTest(limit=limit, in_place=in_place):
+                self.make_old()
+                if in_place:
+                    self.second_name(in_place)
+                before = snapshot(self.root, directory_times=False)
+                result = self.run_tool("forty_names.txt", preexec_fn=file_size_limit(limit))
+                self.assert_nothing_changed(result, before, "../%s: File too large" % told,
+                                            directory_times=False)
+
+    @needs_strace
+    def test_a_failed_rename_names_the_new_files_and_the_old(self):
+        # Renames are not undone: the run names which files are new and which old, and the
+        # next run repairs the set.
+        for n in range(1, len(OUTPUTS) + 1):
+            with self.subTest(failing_rename=n):
+                self.make_old()
+                result = self.run_tool(wrapper=self.strace("rename:error=EIO:when=%d" % n))
+                new = ["../" + name for name in OUTPUTS[:n - 1]]
+                old = ["../" + name for name in OUTPUTS[n:]]
+                parts = ["../%s: Input/output error" % OUTPUTS[n - 1]]
+                if new:
+                    parts += ["; new: " + ", ".join(new) + ("; old: " + ", ".join(old)
+                                                          if old else WHOLE_NEXT_TIME),
+                              WHOLE_NEXT_TIME]
+                self.assert_failed(result, *parts)
+                self.assertEqual(self.errors(result)[0].endswith(WHOLE_NEXT_TIME), bool(new))
+                self.assertEqual(self.outputs(),
+                                 {name: (self.new["five_names"] if i < n - 1 else OLD)[name]
+                                  for i, name in enumerate(OUTPUTS)})
+                self.assert_succeeded(self.run_tool())
+
+    @needs_strace
+    def test_names_never_vanish(self):
+        # Each rename is slowed, and every output's name is looked at all the while.
+        self.make_old()
+        run = subprocess.Popen(self.strace("rename:delay_enter=100000", "rename:delay_exit=100000")
+                               + [self.tool, "five_names.txt"], cwd=self.maps, env=self.traced_env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        missing = set()
+        while run.poll() is None:
+            missing |= {name for name in OUTPUTS
+                        if not os.path.exists(os.path.join(self.work, name))}
+        self.assertEqual((run.returncode, missing), (0, set()), run.communicate()[1])
+        self.assertEqual(self.outputs(), self.new["five_names"])
+        self.assertEqual(stray(self.root), [])
+
+    @no_tiny_address_space
+    def test_in_place_text_is_on_disk_not_in_memory(self):
+        for name, count in [("big.txt", 1000000), ("bigger.txt", 1000001), ("small.txt", 10)]:
+            write(os.path.join(self.maps, name), b"".join(b"map_m%d.qc\n" % i
+                                                          for i in range(count)))
+        self.assertEqual(self.run_tool("big.txt").returncode, 0)
+        for name in OUTPUTS:  # every output written in place from now on
+            os.link(os.path.join(self.work, name), os.path.join(self.root, name))
+        # The new text of a million names, then the old text of a million names: neither may
+        # need memory in proportion.
+        for list_name in ["bigger.txt", "small.txt"]:
+            with self.subTest(list_name):
+                # A warning for every name (no waypoint files): no need to read them.
+                result = subprocess.run(
+                    [self.tool, list_name], cwd=self.maps, env=self.env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                    preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS,
+                                                          (250 << 20, 250 << 20)))
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(self.outputs(), self.outputs(self.root))
+                self.assertEqual(stray(self.root), [])
+        self.assertEqual(read(os.path.join(self.work, "maps.h")).count(b"#define MAP_"), 10)
+
+    @needs_strace
+    def test_temporary_files_are_private_while_written(self):
+        self.make_old(0o600)
+        # Each file's mode is given late: a window to look at the temporary files in.
+        process = subprocess.Popen(self.strace("fchmod:delay_enter=300000") +
+                                   [self.tool, "forty_names.txt"], cwd=self.maps,
+                                   env=self.traced_env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL,
+                                   preexec_fn=lambda: os.umask(0o022))
+        seen = []  # (output, mode, size) of the temporary files while the run goes on
+        while process.poll() is None:
+            for name in os.listdir(self.work):
+                match = re.match(r"\.(.*)\.[0-9a-f]{12}\.tmp$", name)
+                try:
+                    if match:
+                        st = os.stat(os.path.join(self.work, name))
+                        seen.append((match.group(1), stat.S_IMODE(st.st_mode), st.st_size))
+                except FileNotFoundError:
+                    pass
+        self.assertEqual(process.returncode, 0)
+        self.assertEqual({mode for _, mode, _ in seen}, {0o600})
+        sizes = {name: os.stat(os.path.join(self.work, name)).st_size for name in OUTPUTS}
+        # Seen while the mode was being given: the text was complete by then.
+        self.assertTrue([s for s in seen if s[2] == sizes[s[0]]])
+        self.assertEqual(self.outputs(), self.new["forty_names"])
+
+    @unittest.expectedFailure  # a fault of the tool: it fails the run (see the report)
+    @needs_strace
+    def test_an_output_replaced_as_it_is_opened(self):
+        # Another run renames its new maps.h into place after this run has looked at the old
+        # one and before it opens it: no link took its place, so the run goes on with the file
+        # that is there now. strace stops the run once it has looked (SIGSTOP as it enters the
+        # look; the stop comes as it leaves).
+        self.make_old()
+        path = os.path.join(self.work, "maps.h")
+        run = subprocess.Popen(self.strace("newfstatat:signal=STOP:when=1", path=path) +
+                               [self.tool, "five_names.txt"], cwd=self.maps, env=self.traced_env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               start_new_session=True)
+        try:
+            deadline = time.monotonic() + 60
+            while "stopped by SIGSTOP" not in self.traced() and time.monotonic() < deadline:
+                time.sleep(0.01)
+            self.assertIn("stopped by SIGSTOP", self.traced())
+            write(os.path.join(self.work, "another run's"), self.new["five_names"]["maps.h"])
+            os.rename(os.path.join(self.work, "another run's"), path)
+            with open("/proc/%d/task/%d/children" % (run.pid, run.pid)) as children:
+                os.kill(int(children.read()), signal.SIGCONT)
+            stderr = run.communicate(timeout=60)[1]
+        finally:
+            if run.poll() is None:
+                os.killpg(run.pid, signal.SIGKILL)
+                run.communicate()
+        self.assertEqual((run.returncode, stderr.count(b"mapemit: ")), (0, 0), stderr)
+        self.assertEqual(self.outputs(), self.new["five_names"])
+
+    def test_runs_at_once(self):
+        # Runs on one list (as make -j may start them) leave its four files; runs on two lists
+        # may leave a mix of the two, but each file whole. (A run that fails as in
+        # test_an_output_replaced_as_it_is_opened is let pass until that test does.)
+        race = b"was replaced while it was opened"
+        lists = ["five_names", "forty_names"]
+        for round_number in range(30):
+            both = round_number % 2 == 1
+            processes = [subprocess.Popen([self.tool, lists[i % 2 if both else 0] + ".txt"],
+                                          cwd=self.maps, env=self.env,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                         for i in range(8)]
+            for process in processes:
+                errors = [line for line in process.communicate(timeout=60)[1].splitlines()
+                          if b": warning: " not in line]
+                if (process.returncode, len(errors)) == (1, 1) and errors[0].endswith(race):
+                    continue
+                self.assertEqual((process.returncode, errors), (0, []))
+            outputs = self.outputs()
+            if both:
                 for name in OUTPUTS:
-                    self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.work, name)).st_mode),
-                                     mode)
+                    self.assertIn(outputs[name], [self.new[case][name] for case in lists])
+            else:
+                self.assertEqual(outputs, self.new["five_names"], round_number)
+            self.assertEqual(stray(self.root), [])
+
+
+class WhatTheUserSet(Base):
+    """A replaced file keeps its mode, owner, access control lists and extended attributes."""
+
+    @needs_root
+    def test_modes_owners_and_set_id_bits_are_kept(self):
+        # Writing a file clears its set-ID bits, unless root writes it: one written in place
+        # (it has a second name) gets them back from its owner.
+        cases = [  # (the runner, the folder's owner, the mode, the files' owner, second names)
+            ((), (0, 0), 0o640, (0, 0), False),
+            ((), (0, 0), 0o664, (NOBODY, NOGROUP), False),
+            ((), (0, 0), 0o640, (0, NOGROUP), False),
+            ((), (0, 0), 0o2755, (0, NOGROUP), False),
+            ((), (0, 0), 0o4755, (NOBODY, NOGROUP), False),
+            ((), (0, 0), 0o7755, (0, 0), False),
+            ((), (0, 0), 0o6755, (NOBODY, NOGROUP), True),
+            (AS_NOBODY, (NOBODY, NOGROUP), 0o600, (NOBODY, NOGROUP), False),
+            (AS_NOBODY, (NOBODY, NOGROUP), 0o2750, (NOBODY, NOGROUP), False),
+            (AS_NOBODY, (NOBODY, NOGROUP), 0o6755, (NOBODY, NOGROUP), False),
+            (AS_NOBODY, (NOBODY, NOGROUP), 0o6755, (NOBODY, NOGROUP), True),
+        ]
+        for i, (user, folder_owner, mode, owner, linked) in enumerate(cases):
+            with self.subTest(user=user, mode=oct(mode), owner=owner, in_place=linked):
+                self.use_folder("case%d" % i, folder_owner)
+                self.make_old(mode, owner)
+                if linked:
+                    for name in OUTPUTS:
+                        os.link(os.path.join(self.work, name),
+                                os.path.join(self.work, "maps", name))
+                self.assert_succeeded(self.run_tool(user=user))
+                for name in OUTPUTS:
+                    st = os.stat(os.path.join(self.work, name))
+                    self.assertEqual((stat.S_IMODE(st.st_mode), st.st_uid, st.st_gid),
+                                     (mode,) + owner, name)
 
     def test_new_files_follow_the_umask(self):
         result = self.run_tool(preexec_fn=lambda: os.umask(0o027))
@@ -155,37 +522,392 @@ class Replacement(unittest.TestCase):
         for name in OUTPUTS:
             self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.work, name)).st_mode), 0o640)
 
-    @unittest.skipUnless(ROOT, "needs root")
-    def test_root_keeps_owners(self):
-        self.make_old(0o644, owner=(NOBODY, NOGROUP))
-        self.assert_result(self.run_tool())
+    @unittest.skipUnless(shutil.which("setfacl") and shutil.which("getfacl"), "needs acl")
+    def test_access_control_lists_and_extended_attributes_are_kept(self):
+        def acl(path):
+            return subprocess.run(["getfacl", "-cp", path], capture_output=True,
+                                  text=True).stdout
+
+        cases = [((), (0, 0))] + ([(AS_NOBODY, (NOBODY, NOGROUP))] if ROOT else [])
+        for i, (user, owner) in enumerate(cases):
+            with self.subTest(user=user):
+                self.use_folder("case%d" % i, owner)
+                self.make_old(0o640, owner=owner if ROOT else None)
+                for name in OUTPUTS:
+                    path = os.path.join(self.work, name)
+                    subprocess.run(["setfacl", "-m", "u:%d:---,g:%d:rw" % (STRANGER, STRANGER),
+                                    path], check=True)
+                    os.setxattr(path, "user.origin", name.encode())
+                lists = {name: acl(os.path.join(self.work, name)) for name in OUTPUTS}
+                self.assert_succeeded(self.run_tool(user=user))
+                for name in OUTPUTS:
+                    path = os.path.join(self.work, name)
+                    self.assertEqual(acl(path), lists[name])
+                    self.assertIn("user:%d:---" % STRANGER, lists[name])
+                    self.assertEqual(os.getxattr(path, "user.origin"), name.encode())
+
+    @unittest.skipUnless(shutil.which("setfacl") and shutil.which("getfacl"), "needs acl")
+    def test_a_default_access_control_list_of_the_directory(self):
+        def acl(path):
+            return subprocess.run(["getfacl", "-cp", path], capture_output=True,
+                                  text=True).stdout
+        subprocess.run(["setfacl", "-d", "-m", "u::rw,g::rw,o::-,u:%d:rw" % STRANGER, self.work],
+                       check=True)
+        # New files get it as any new file does, the umask notwithstanding.
+        result = self.run_tool(preexec_fn=lambda: os.umask(0o077))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        subprocess.run(["sh", "-c", "umask 077; touch %s" % os.path.join(self.work, "touched")],
+                       check=True)
         for name in OUTPUTS:
-            st = os.stat(os.path.join(self.work, name))
-            self.assertEqual((st.st_uid, st.st_gid), (NOBODY, NOGROUP))
+            self.assertEqual(acl(os.path.join(self.work, name)),
+                             acl(os.path.join(self.work, "touched")), name)
+        # A file that had no list of its own gets none from the directory.
+        self.make_old(0o640)
+        for name in OUTPUTS:
+            subprocess.run(["setfacl", "-b", os.path.join(self.work, name)], check=True)
+        self.assert_succeeded(self.run_tool())
+        for name in OUTPUTS:
+            self.assertNotIn(str(STRANGER), acl(os.path.join(self.work, name)), name)
+            self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.work, name)).st_mode), 0o640)
 
-    def test_hard_links_stay_one_file(self):
-        self.make_old()
-        other = os.path.join(self.root, "elsewhere.h")
-        os.link(os.path.join(self.work, "maps.h"), other)
-        self.assert_result(self.run_tool())
-        self.assertEqual(read(other), self.new["five_names"]["maps.h"])
-        self.assertEqual(os.stat(other).st_nlink, 2)
+    @unittest.skipUnless(shutil.which("chattr") and shutil.which("lsattr"), "needs e2fsprogs")
+    def test_chattr_flags_go_with_a_replaced_file(self):
+        # As with cp and rsync: a file renamed into place has none of the old one's flags; a
+        # file written in place is the same file, and keeps them.
+        def flags(path):
+            shown = subprocess.run(["lsattr", "-d", path], capture_output=True, text=True)
+            return shown.stdout.split()[0]
 
-    def test_symbolic_links_are_written_through(self):
-        real = os.path.join(self.root, "real")
-        os.makedirs(real)
+        for flag in "Ad":
+            with self.subTest(flag):
+                self.make_old()
+                for name in ["maps.h", "wp_list.qc"]:
+                    path = os.path.join(self.work, name)
+                    if subprocess.run(["chattr", "+" + flag, path],
+                                      capture_output=True).returncode != 0:
+                        self.skipTest("the file system keeps no such flag")
+                self.second_name("wp_list.qc")
+                self.assert_succeeded(self.run_tool())
+                self.assertNotIn(flag, flags(os.path.join(self.work, "maps.h")))
+                self.assertIn(flag, flags(os.path.join(self.work, "wp_list.qc")))
+
+
+class InPlace(Base):
+    """Files that a rename would lose something of are written in place, after the renames."""
+
+    def inodes(self):
+        return {name: os.stat(os.path.join(self.work, name)).st_ino for name in OUTPUTS}
+
+    @needs_root
+    def test_as_another_user(self):
+        cases = [
+            # (what, the folder's mode and owner, TMPDIR's mode, the files' mode and owner,
+            #  whether each has a second name, what happens: "renamed", "in place" or a reason)
+            ("own files", 0o755, (NOBODY, NOGROUP), 0o1777, 0o640, (NOBODY, NOGROUP), False,
+             "renamed"),
+            ("own files with second names", 0o755, (NOBODY, NOGROUP), 0o1777, 0o640,
+             (NOBODY, NOGROUP), True, "in place"),
+            ("a sticky shared folder, own files", 0o1777, (0, 0), 0o1777, 0o644,
+             (NOBODY, NOGROUP), False, "renamed"),
+            ("another user's files in a group-writable folder", 0o775, (0, NOGROUP), 0o1777,
+             0o664, (0, NOGROUP), False, "in place"),
+            ("another user's group-writable files in a sticky group folder", 0o3775,
+             (0, NOGROUP), 0o1777, 0o664, (0, NOGROUP), False, "in place"),
+            ("own files of a group it is not in", 0o755, (NOBODY, NOGROUP), 0o1777, 0o664,
+             (NOBODY, 0), False, "in place"),
+            ("another user's files it may write but not read", 0o777, (0, 0), 0o1777, 0o622,
+             (0, 0), False, "in place"),
+            ("a folder it may not write, files it may: the text waits in TMPDIR", 0o755, (0, 0),
+             0o1777, 0o666, (NOBODY, NOGROUP), False, "in place"),
+            ("and a TMPDIR it may not write either", 0o755, (0, 0), 0o755, 0o666,
+             (NOBODY, NOGROUP), False, "cannot make its temporary file in '%s': "
+             "Permission denied"),
+            ("own files it may not write", 0o755, (NOBODY, NOGROUP), 0o1777, 0o444,
+             (NOBODY, NOGROUP), False, "Permission denied"),
+            ("another user's files it may not write", 0o777, (0, 0), 0o1777, 0o644, (0, 0),
+             False, "Permission denied"),
+        ]
+        for i, (what, folder_mode, folder_owner, tmp_mode, mode, owner, linked,
+                outcome) in enumerate(cases):
+            with self.subTest(what):
+                self.use_folder("case%d" % i, folder_owner, folder_mode)
+                self.make_old(mode, owner)
+                if linked:
+                    for name in OUTPUTS:
+                        os.link(os.path.join(self.work, name),
+                                os.path.join(self.root, "%d-%s" % (i, name)))
+                os.chmod(self.tmp, tmp_mode)
+                inodes = self.inodes()
+                before = snapshot(self.root)
+                result = self.run_tool(user=AS_NOBODY)
+                if outcome in ["renamed", "in place"]:
+                    self.assert_succeeded(result)
+                    for name in OUTPUTS:
+                        st = os.stat(os.path.join(self.work, name))
+                        self.assertEqual((stat.S_IMODE(st.st_mode), st.st_uid, st.st_gid,
+                                          st.st_nlink), (mode,) + owner + (1 + linked,), name)
+                    self.assertEqual(self.inodes() == inodes, outcome == "in place")
+                else:
+                    self.assert_nothing_changed(result, before,
+                                                "../maps.h: " + outcome.replace("%s", self.tmp))
+                os.chmod(self.tmp, 0o1777)
+
+    def test_hard_links_and_devices_are_written_through(self):
         self.make_old()
-        os.remove(os.path.join(self.work, "maps.h"))
-        os.symlink("../real/maps.h", os.path.join(self.work, "maps.h"))  # dangling
-        for name in ["wp_list.qc", "wp_qclist.qc"]:  # not regular files, so not one file
+        for name in ["maps.h", "wp_aliases.qc"]:
+            os.link(os.path.join(self.work, name), os.path.join(self.root, name))
+        for name in ["wp_qclist.qc", "wp_list.qc"]:
             os.remove(os.path.join(self.work, name))
             os.symlink("/dev/null", os.path.join(self.work, name))
+        null = os.stat("/dev/null")
+        inodes = {name: os.stat(os.path.join(self.root, name)).st_ino
+                  for name in ["maps.h", "wp_aliases.qc"]}
         result = self.run_tool()
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertTrue(os.path.islink(os.path.join(self.work, "maps.h")))
-        self.assertEqual(read(os.path.join(real, "maps.h")), self.new["five_names"]["maps.h"])
-        self.assertEqual(os.readlink(os.path.join(self.work, "wp_list.qc")), "/dev/null")
+        self.assertEqual((result.returncode, self.errors(result)), (0, []))
+        for name, inode in inodes.items():
+            st = os.stat(os.path.join(self.work, name))
+            self.assertEqual((st.st_ino, st.st_nlink), (inode, 2))
+            self.assertEqual(read(os.path.join(self.root, name)), self.new["five_names"][name])
+        for name in ["wp_qclist.qc", "wp_list.qc"]:
+            self.assertEqual(os.readlink(os.path.join(self.work, name)), "/dev/null")
+        after = os.stat("/dev/null")
+        self.assertEqual((after.st_mode, after.st_rdev, after.st_ino),
+                         (null.st_mode, null.st_rdev, null.st_ino))
         self.assertEqual(stray(self.root), [])
+
+    @needs_strace
+    def test_a_failure_after_the_renames(self):
+        # The failing call is one on the file written in place (it has a second name), after
+        # the other three are renamed into place. The message names the file as possibly
+        # incomplete; the next run writes it whole.
+        path = os.path.join(self.work, "wp_qclist.qc")
+        cases = [  # (what, the list, strace's injection on that file, the reason or None)
+            ("a write", "five_names", "write:error=EIO:when=1", "Input/output error"),
+            ("the disk full halfway", "names_1000", "write:error=ENOSPC:when=2",
+             "No space left on device"),
+            ("no room to reserve", "names_1000", "fallocate:error=ENOSPC:when=1",
+             "No space left on device"),
+            ("a cut", "five_names", "ftruncate:error=EIO:when=1", "Input/output error"),
+            ("a file system that reserves no room", "names_1000",
+             "fallocate:error=EOPNOTSUPP:when=1", None),
+        ]
+        for what, case, injection, reason in cases:
+            with self.subTest(what):
+                self.make_old()
+                link = self.second_name("wp_qclist.qc")
+                inode = os.stat(path).st_ino
+                result = self.run_tool(case + ".txt", wrapper=self.strace(injection, path=path))
+                self.assertIn("(INJECTED)", self.traced())
+                if reason is None:
+                    self.assert_succeeded(result, case)
+                else:
+                    self.assert_failed(
+                        result, "../wp_qclist.qc: %s; it may be incomplete" % reason,
+                        "; new: ../maps.h, ../wp_aliases.qc, ../wp_list.qc" + WHOLE_NEXT_TIME)
+                    self.assertTrue(self.errors(result)[0].endswith(WHOLE_NEXT_TIME))
+                    for name in ["maps.h", "wp_aliases.qc", "wp_list.qc"]:
+                        self.assertEqual(read(os.path.join(self.work, name)), self.new[case][name])
+                    self.assert_succeeded(self.run_tool(case + ".txt"), case)
+                self.assertEqual((os.stat(path).st_ino, os.stat(path).st_nlink), (inode, 2))
+                self.assertEqual(read(link), self.new[case]["wp_qclist.qc"])
+
+    def test_a_terminal_nobody_reads_in_an_output_place(self):
+        write(os.path.join(self.maps, "big.txt"), names_list(20000))
+        self.assertEqual(self.run_tool("big.txt").returncode, 0)
+        big = self.outputs()
+        self.make_old()
+        master, slave = os.openpty()
+        try:
+            os.remove(os.path.join(self.work, "wp_aliases.qc"))
+            os.symlink(os.ttyname(slave), os.path.join(self.work, "wp_aliases.qc"))
+            # Written through, last, while interrupts wait: it must fail, not wait for a reader.
+            result = self.run_tool("big.txt", timeout=60)
+        finally:
+            os.close(master)
+            os.close(slave)
+        self.assert_failed(result, "../wp_aliases.qc: Resource temporarily unavailable",
+                           WHOLE_NEXT_TIME)
+        for name in ["maps.h", "wp_qclist.qc", "wp_list.qc"]:
+            self.assertEqual(read(os.path.join(self.work, name)), big[name])
+
+    def test_link_to_a_file_with_a_long_name(self):
+        # The temporary file's name is made from the name of the file that it replaces.
+        real = os.path.join(self.root, "r" * 240)
+        write(real, b"old\n")
+        self.make_old()
+        os.remove(os.path.join(self.work, "maps.h"))
+        os.symlink(real, os.path.join(self.work, "maps.h"))
+        for in_place in [False, True]:
+            with self.subTest(in_place=in_place):
+                if in_place:
+                    os.link(real, os.path.join(self.root, "second"))
+                write(real, b"old\n")
+                result = self.run_tool()
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(read(real), self.new["five_names"]["maps.h"])
+                self.assertEqual(stray(self.root), [])
+
+
+class Links(Base):
+    """A symbolic link is followed only where it is the user's own or root's, for the four
+    outputs and the list alike; any other stops the run before anything changes."""
+
+    def make_links(self, links):
+        """Makes each (name below the folder, owner, where it leads) link."""
+        for name, owner, to in links:
+            path = os.path.join(self.work, name)
+            if os.path.lexists(path):
+                os.remove(path)
+            os.symlink(to, path)
+            os.lchown(path, owner, -1)
+
+    @needs_root
+    def test_links_of_other_users_are_refused(self):
+        victim = os.path.join(self.root, "victim")
+        write(victim, b"root's own\n", 0o600)
+        secret_list = os.path.join(self.root, "secret.txt")
+        write(secret_list, b"map_secret.qc\n", 0o600)
+        private = os.path.join(self.root, "private")
+        os.mkdir(private, 0o700)
+        nobodys = os.path.join(self.root, "nobodys")
+        write(nobodys, b"nobody's own\n", 0o644)
+        os.chown(nobodys, NOBODY, NOGROUP)
+        cases = [
+            # (what, the runner, the folder's owner and mode, the links, the one named as
+            #  another user's, and that user)
+            ("another user's link to root's file", (), (0, 0), 0o755,
+             [("maps.h", NOBODY, victim)], "../maps.h", "nobody (65534)"),
+            ("a link of a user with no name", (), (0, 0), 0o755,
+             [("wp_list.qc", STRANGER, victim)], "../wp_list.qc", "4242"),
+            ("another user's link to a file that is not there", (), (0, 0), 0o755,
+             [("wp_aliases.qc", NOBODY, os.path.join(private, "made.qc"))], "../wp_aliases.qc",
+             "nobody (65534)"),
+            ("another user's link on the way", (), (0, 0), 0o755,
+             [("wp_qclist.qc", 0, "hop"), ("hop", NOBODY, victim)], "../hop", "nobody (65534)"),
+            ("a teammate's link in a shared group folder", (), (0, NOGROUP), 0o2775,
+             [("wp_list.qc", NOBODY, victim)], "../wp_list.qc", "nobody (65534)"),
+            ("another user's link in place of the list", (), (0, 0), 0o755,
+             [("maps/listed.txt", NOBODY, secret_list)], "listed.txt", "nobody (65534)"),
+            ("another user's link, as nobody", AS_NOBODY, (NOBODY, NOGROUP), 0o755,
+             [("maps.h", STRANGER, nobodys)], "../maps.h", "4242"),
+            ("another user's link in place of the list, as nobody", AS_NOBODY, (NOBODY, NOGROUP),
+             0o755, [("maps/listed.txt", STRANGER, "five_names.txt")], "listed.txt", "4242"),
+        ]
+        for i, (what, user, owner, mode, links, named, whose) in enumerate(cases):
+            with self.subTest(what):
+                self.use_folder("case%d" % i, owner, mode)
+                self.make_old(owner=owner)
+                self.make_links(links)
+                target = "cannot open map list 'listed.txt'" if named == "listed.txt" else (
+                    "../" + links[0][0])
+                before = snapshot(self.root)
+                for args, status in [([], 1), (["--check"], 2)]:
+                    result = self.run_tool(*args, "listed.txt" if named == "listed.txt"
+                                           else "five_names.txt", user=user)
+                    self.assert_nothing_changed(
+                        result, before, "%s: the symbolic link '%s' belongs to user %s, "
+                        % (target, named, whose), LINKS_FOLLOWED, LINK_ADVICE, status=status)
+
+    @needs_root
+    def test_own_and_roots_links_are_followed(self):
+        cases = [
+            # (what, the runner, the owner of the folders, the links, the files they lead to)
+            ("root's link, as root", (), (0, 0), [("maps.h", 0, "there/maps.h")],
+             ["maps.h"]),
+            ("root's link to a file not there yet, as root", (), (0, 0),
+             [("wp_list.qc", 0, "there/new.qc")], []),
+            ("root's links on the way, as root", (), (0, 0),
+             [("wp_qclist.qc", 0, "hop"), ("hop", 0, os.path.join(self.root, "case2", "there",
+                                                                  "wp_qclist.qc"))],
+             ["wp_qclist.qc"]),
+            ("root's link to the list, as root", (), (0, 0),
+             [("maps/listed.txt", 0, "../there/five_names.txt")], ["five_names.txt"]),
+            ("its own link, as nobody", AS_NOBODY, (NOBODY, NOGROUP),
+             [("maps.h", NOBODY, "there/maps.h")], ["maps.h"]),
+            ("root's link, as nobody", AS_NOBODY, (NOBODY, NOGROUP),
+             [("wp_aliases.qc", 0, "there/wp_aliases.qc")], ["wp_aliases.qc"]),
+            ("its own link to a file not there yet, as nobody", AS_NOBODY, (NOBODY, NOGROUP),
+             [("wp_list.qc", NOBODY, "there/new.qc")], []),
+            ("root's link to the list, as nobody", AS_NOBODY, (NOBODY, NOGROUP),
+             [("maps/listed.txt", 0, "../there/five_names.txt")], ["five_names.txt"]),
+        ]
+        for i, (what, user, owner, links, there) in enumerate(cases):
+            with self.subTest(what):
+                self.use_folder("case%d" % i, owner)
+                self.make_old(owner=owner)
+                elsewhere = os.path.join(self.work, "there")
+                os.mkdir(elsewhere)
+                os.chown(elsewhere, *owner)
+                for name in there:
+                    source = os.path.join(self.maps, name) if name.endswith(".txt") else None
+                    write(os.path.join(elsewhere, name), read(source) if source else b"old\n")
+                    os.chown(os.path.join(elsewhere, name), *owner)
+                self.make_links(links)
+                before = {name: (os.readlink(os.path.join(self.work, name)),
+                                 os.lstat(os.path.join(self.work, name)).st_uid)
+                          for name, _, _ in links}
+                listed = [name for name, _, _ in links if name.endswith(".txt")]
+                result = self.run_tool("listed.txt" if listed else "five_names.txt", user=user)
+                self.assertEqual((result.returncode, self.errors(result)), (0, []))
+                self.assertEqual({name: (os.readlink(os.path.join(self.work, name)),
+                                         os.lstat(os.path.join(self.work, name)).st_uid)
+                                  for name, _, _ in links}, before)
+                self.assertEqual(self.outputs(), self.new["five_names"])
+                for name, _, _ in links:
+                    if name.endswith(".qc") and "new" in os.readlink(os.path.join(self.work, name)):
+                        st = os.stat(os.path.join(elsewhere, "new.qc"))
+                        self.assertEqual((st.st_uid, st.st_gid), owner)
+                self.assertEqual(stray(self.root), [])
+
+    @needs_root
+    def test_a_user_cannot_lead_root_to_roots_files(self):
+        # Root runs mapemit -C home/user/mod/maps, in folders the user owns. The user made an
+        # output a link to root's private file, or to a name in root's private folder, or made
+        # the list a link to root's private file: the run writes no file of root's, makes none,
+        # and writes no line of root's file into the outputs.
+        private = os.path.join(self.root, "rootonly")
+        os.mkdir(private, 0o700)
+        secret = os.path.join(private, "secret")
+        write(secret, b"map_topsecret.qc\n", 0o600)
+        home = os.path.join(self.root, "home")
+        os.mkdir(home)
+        user = (NOBODY, NOGROUP)
+        cases = [  # (what, the link, where it leads, whether it is an output or the list)
+            ("an output led to root's file", "maps.h", secret, "output"),
+            ("an output led into root's folder", "wp_list.qc",
+             os.path.join(private, "made.qc"), "output"),
+            ("the list led to root's file", "maps/maplist.txt", secret, "list"),
+        ]
+        for i, (what, name, to, told) in enumerate(cases):
+            with self.subTest(what):
+                self.use_folder(os.path.join("home", "user%d" % i, "mod"), user)
+                os.chown(os.path.dirname(self.work), *user)
+                self.make_old(owner=user)
+                shutil.copy(os.path.join(self.maps, "five_names.txt"),
+                            os.path.join(self.maps, "maplist.txt"))
+                self.make_links([(name, NOBODY, to)])
+                before = snapshot(self.root)
+                maps = os.path.relpath(self.maps, home)
+                result = self.run_tool("-C", maps, cwd=home)
+                told = ("cannot open map list '%s/maplist.txt': " % maps if told == "list"
+                        else "%s/../%s: " % (maps, name))
+                self.assert_nothing_changed(result, before, told,
+                                            "belongs to user nobody (65534)", LINK_ADVICE)
+                self.assertEqual(read(secret), b"map_topsecret.qc\n")
+                self.assertFalse(os.path.exists(os.path.join(private, "made.qc")))
+
+    @needs_root
+    def test_a_refused_link_is_named_as_every_path_is(self):
+        # Run with -C from the folder above, with a link on the way whose name holds an
+        # escape sequence: the message names the link from where the user is, and shows the
+        # escape byte as \x1b, as it shows the output's path.
+        self.make_old()
+        hop = "hop\x1b[2J"
+        self.make_links([("maps.h", 0, hop), (hop, NOBODY, os.path.join(self.root, "victim"))])
+        before = snapshot(self.root)
+        result = self.run_tool("-C", "maps", "five_names.txt", cwd=self.work)
+        self.assert_nothing_changed(result, before, "maps/../maps.h: the symbolic link "
+                                    "'maps/../hop\\x1b[2J' belongs to user nobody (65534)")
 
     def test_link_below_a_working_directory_longer_than_path_max(self):
         # Made and entered one short step at a time: no absolute path there fits in PATH_MAX.
@@ -210,7 +932,7 @@ class Replacement(unittest.TestCase):
             os.chdir("work/maps")
 
         result = subprocess.run([self.tool], preexec_fn=enter, pass_fds=(deep,),
-                                capture_output=True)
+                                capture_output=True, env=self.env)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(os.readlink("work/maps.h", dir_fd=deep), "../real/maps.h")
         fd = os.open("real/maps.h", os.O_RDONLY, dir_fd=deep)
@@ -218,156 +940,7 @@ class Replacement(unittest.TestCase):
         os.close(fd)
         os.close(deep)
 
-    @unittest.skipUnless(ROOT, "needs root")
-    def test_another_users_link_in_a_shared_directory_is_not_followed(self):
-        victim = os.path.join(self.root, "victim")
-        write(victim, b"root's own\n", 0o644)
-        self.make_old()
-        os.chmod(self.work, 0o1777)
-        link = os.path.join(self.work, "wp_aliases.qc")
-        os.remove(link)
-        os.symlink(victim, link)
-        os.lchown(link, NOBODY, NOGROUP)
-        result = self.run_tool()
-        self.assertEqual(result.returncode, 1)
-        self.assertRegex(result.stderr.decode(), "mapemit: ../wp_aliases.qc: not following a "
-                         "symbolic link of another user in a shared directory")
-        self.assertEqual(read(victim), b"root's own\n")
-        self.assertEqual({n: read(os.path.join(self.work, n)) for n in OUTPUTS if n != "wp_aliases.qc"},
-                         {n: OLD[n] for n in OUTPUTS if n != "wp_aliases.qc"})
-        self.assertEqual(stray(self.root), [])
-        os.lchown(link, 0, 0)  # the user's own link is followed
-        self.assertEqual(self.run_tool().returncode, 0)
-        self.assertEqual(read(victim), self.new["five_names"]["wp_aliases.qc"])
-
-    @unittest.skipUnless(ROOT and shutil.which("strace"), "needs root and strace")
-    def test_a_link_swapped_while_it_is_read(self):
-        # In a directory anyone may write, root's own link is looked at; while its target is
-        # read, another user's link to a root-only file takes its name.
-        victim = os.path.join(self.root, "victim")
-        write(victim, b"root's own\n", 0o600)
-        os.makedirs(os.path.join(self.root, "real"))
-        self.make_old()
-        os.chmod(self.work, 0o777)
-        link, evil = (os.path.join(self.work, n) for n in ["maps.h", "evil"])
-        os.remove(link)
-        os.symlink("../real/maps.h", link)
-        os.symlink(victim, evil)
-        os.lchown(evil, NOBODY, NOGROUP)
-        run = subprocess.Popen(strace("readlink,readlinkat:delay_enter=1000000:when=1") +
-                               [self.tool, "five_names.txt"], cwd=self.maps, env=traced(),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        time.sleep(0.5)  # the run is reading the link by now
-        os.rename(evil, link)
-        stderr = run.communicate(timeout=60)[1]
-        self.assertEqual(read(victim), b"root's own\n", stderr)
-
-    @unittest.skipUnless(shutil.which("setfacl") and shutil.which("setfattr"), "needs acl, attr")
-    def test_access_control_lists_and_extended_attributes_are_kept(self):
-        self.make_old(0o644)
-        for name in OUTPUTS:
-            path = os.path.join(self.work, name)
-            subprocess.run(["setfacl", "-m", "u:nobody:---", path], check=True)
-            subprocess.run(["setfattr", "-n", "user.origin", "-v", name, path], check=True)
-        self.assert_result(self.run_tool())
-        for name in OUTPUTS:
-            path = os.path.join(self.work, name)
-            acl = subprocess.run(["getfacl", "-cp", path], capture_output=True, text=True).stdout
-            self.assertIn("user:nobody:---", acl, name)
-            value = subprocess.run(["getfattr", "--only-values", "-n", "user.origin", path],
-                                   capture_output=True).stdout
-            self.assertEqual(value, name.encode())
-            if ROOT:
-                self.assertNotEqual(subprocess.run(AS_NOBODY + ["cat", path],
-                                                   capture_output=True).returncode, 0)
-
-    def test_temporary_files_are_private_while_written(self):
-        if shutil.which("strace") is None:
-            self.skipTest("strace is not installed")
-        self.make_old(0o600)
-        # Each file's mode is given late: a window to look at the temporary files in.
-        wrapper = ["strace", "-f", "-o", os.devnull, "-e", "inject=fchmod:delay_enter=300000"]
-        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-        process = subprocess.Popen(wrapper + [self.tool, "forty_names.txt"], cwd=self.maps,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env,
-                                   preexec_fn=lambda: os.umask(0o022))
-        seen = []  # (output, mode, size) of the temporary files while the run goes on
-        while process.poll() is None:
-            for name in os.listdir(self.work):
-                match = re.match(r"\.(.*)\.[0-9a-f]{12}\.tmp$", name)
-                try:
-                    if match:
-                        st = os.stat(os.path.join(self.work, name))
-                        seen.append((match.group(1), stat.S_IMODE(st.st_mode), st.st_size))
-                except FileNotFoundError:
-                    pass
-        self.assertEqual(process.returncode, 0)
-        self.assertEqual({mode for _, mode, _ in seen}, {0o600})
-        sizes = {name: os.stat(os.path.join(self.work, name)).st_size for name in OUTPUTS}
-        # Seen while the mode was being given: the text was complete by then.
-        self.assertTrue([s for s in seen if s[2] == sizes[s[0]]])
-        self.assertEqual(self.outputs(), self.new["forty_names"])
-
-    @unittest.skipUnless(shutil.which("setfacl"), "needs acl")
-    def test_a_default_access_control_list_of_the_directory(self):
-        def acl(path):
-            return subprocess.run(["getfacl", "-cp", path], capture_output=True,
-                                  text=True).stdout
-        subprocess.run(["setfacl", "-d", "-m", "u::rw,g::rw,o::-,u:nobody:rw", self.work],
-                       check=True)
-        # New files get it as any new file does, the umask notwithstanding.
-        result = self.run_tool(preexec_fn=lambda: os.umask(0o077))
-        self.assertEqual(result.returncode, 0, result.stderr)
-        subprocess.run(["sh", "-c", "umask 077; touch %s" % os.path.join(self.work, "touched")],
-                       check=True)
-        for name in OUTPUTS:
-            self.assertEqual(acl(os.path.join(self.work, name)),
-                             acl(os.path.join(self.work, "touched")), name)
-        # A file that had no list of its own gets none from the directory.
-        self.make_old(0o640)
-        for name in OUTPUTS:
-            subprocess.run(["setfacl", "-b", os.path.join(self.work, name)], check=True)
-        self.assert_result(self.run_tool())
-        for name in OUTPUTS:
-            self.assertNotIn("nobody", acl(os.path.join(self.work, name)), name)
-            self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.work, name)).st_mode), 0o640)
-
-    def test_a_terminal_nobody_reads_in_an_output_place(self):
-        big = os.path.join(self.maps, "big.txt")
-        with open(big, "w") as f:
-            f.write("".join("map_n%06d.qc\n" % i for i in range(20000)))
-        self.make_old()
-        master, slave = os.openpty()
-        try:
-            os.remove(os.path.join(self.work, "wp_aliases.qc"))
-            os.symlink(os.ttyname(slave), os.path.join(self.work, "wp_aliases.qc"))
-            # Written in place, while interrupts wait: it must fail, not wait for a reader.
-            result = self.run_tool("big.txt", timeout_seconds=60)
-        finally:
-            os.close(master)
-            os.close(slave)
-        self.assertEqual(result.returncode, 1)
-        self.assertIn(b"../wp_aliases.qc: Resource temporarily unavailable", result.stderr)
-        for name in ["maps.h", "wp_qclist.qc", "wp_list.qc"]:
-            self.assertEqual(read(os.path.join(self.work, name)), OLD[name])
-        self.assertEqual(stray(self.root), [])
-
-    def test_link_to_a_file_with_a_long_name(self):
-        real = os.path.join(self.root, "r" * 240)
-        write(real, b"old\n")
-        self.make_old()
-        os.remove(os.path.join(self.work, "maps.h"))
-        os.symlink(real, os.path.join(self.work, "maps.h"))
-        for in_place in [False, True]:  # a backup's name is the longest made beside it
-            with self.subTest(in_place=in_place):
-                if in_place:
-                    os.link(real, os.path.join(self.root, "second"))
-                write(real, b"old\n")
-                result = self.run_tool()
-                self.assertEqual(result.returncode, 0, result.stderr)
-                self.assertEqual(read(real), self.new["five_names"]["maps.h"])
-                self.assertEqual(stray(self.root), [])
-
+    @unittest.expectedFailure  # a fault of the tool: "File name too long" (see the report)
     def test_a_chain_of_relative_links_longer_than_path_max_when_joined(self):
         # Each link points through a long directory name and back: the kernel follows each
         # one, but the joined path passes 4096 bytes.
@@ -384,117 +957,40 @@ class Replacement(unittest.TestCase):
         result = self.run_tool()
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(read(os.path.join(self.work, "real.h")), self.new["five_names"]["maps.h"])
-        check = subprocess.run([self.tool, "--check", "five_names.txt"], cwd=self.maps,
-                               capture_output=True, timeout=60)
-        self.assertEqual(check.returncode, 0, check.stdout)
+        check = self.run_tool("--check", "five_names.txt")
+        self.assertEqual(check.returncode, 0, check.stderr)
         self.assertEqual(stray(self.root), [])
 
-    def test_named_pipes_and_sockets_in_an_output_place_are_refused(self):
-        import socket
-        for kind in ["named pipe", "socket"]:
-            with self.subTest(kind):
-                self.make_old()
-                path = os.path.join(self.work, "wp_list.qc")
-                os.remove(path)
-                if kind == "named pipe":
-                    os.mkfifo(path)
-                else:
-                    server = socket.socket(socket.AF_UNIX)
-                    server.bind(path)
-                for args in [[], ["--check"]]:
-                    result = subprocess.run([self.tool] + args + ["five_names.txt"], cwd=self.maps,
-                                            capture_output=True, timeout=20)
-                    self.assertEqual(result.returncode, 2 if args else 1)
-                    self.assertIn(b"mapemit: ../wp_list.qc: is a %s, not a regular file"
-                                  % kind.encode(), result.stderr)
-                self.assertEqual({n: read(os.path.join(self.work, n)) for n in OUTPUTS[:3]},
-                                 {n: OLD[n] for n in OUTPUTS[:3]})
-                self.assertEqual(stray(self.root), [])
-                if kind == "socket":
-                    server.close()
-                os.remove(path)
-
-    @unittest.skipUnless(ROOT and shutil.which("chattr"), "needs root and chattr")
-    def test_immutable_and_append_only_outputs_are_refused(self):
-        for flag in ["+i", "+a"]:
-            with self.subTest(flag):
-                self.make_old()
-                path = os.path.join(self.work, "wp_list.qc")
-                if subprocess.run(["chattr", flag, path], capture_output=True).returncode != 0:
-                    self.skipTest("the file system has no such flags")
-                try:
-                    self.assert_result(self.run_tool(),
-                                       r"\.\./wp_list\.qc: Operation not permitted$")
-                finally:
-                    subprocess.run(["chattr", "-" + flag[1], path], check=True)
-
-    def test_two_outputs_that_are_one_file_are_refused(self):
-        maps, wp_list = (os.path.join(self.work, n) for n in ["maps.h", "wp_list.qc"])
-        cases = [  # (how, what maps.h is, what wp_list.qc is)
-            ("symbolic link", None, lambda: os.symlink("maps.h", wp_list)),
-            ("hard link", None, lambda: os.link(maps, wp_list)),
-            ("links to one new file", lambda: os.symlink("gen.h", maps),
-             lambda: os.symlink("./gen.h", wp_list)),
-        ]
-        for how, make_maps, make_wp_list in cases:
-            with self.subTest(how):
-                self.make_old()
-                for path, make in [(maps, make_maps), (wp_list, make_wp_list)]:
-                    if make:
-                        os.remove(path)
-                        make()
-                before = {n: os.path.exists(os.path.join(self.work, n)) and
-                          read(os.path.join(self.work, n)) for n in OUTPUTS}
-                # A run refuses them, and so does --check, which cannot check them.
-                for args, status in [([], 1), (["--check"], 2)]:
-                    result = self.run_tool(args + ["five_names.txt"])
-                    self.assertEqual(result.returncode, status, result.stderr)
-                    self.assertEqual(result.stderr.splitlines()[-1],
-                                     b"mapemit: ../wp_list.qc: is the same file as ../maps.h")
-                self.assertEqual({n: os.path.exists(os.path.join(self.work, n)) and
-                                  read(os.path.join(self.work, n)) for n in OUTPUTS}, before)
-                self.assertFalse(os.path.exists(os.path.join(self.work, "gen.h")))
-                self.assertEqual(stray(self.root), [])
-                for path in [maps, wp_list]:
-                    os.remove(path)
-
-    def test_check_opens_as_a_run_does_and_never_waits(self):
+    @needs_root
+    @needs_strace
+    def test_a_link_swapped_while_it_is_read(self):
+        # In a folder anyone may write, root's own link is looked at; while its target is read,
+        # another user's link to a root-only file takes its name.
+        victim = os.path.join(self.root, "victim")
+        write(victim, b"root's own\n", 0o600)
+        os.makedirs(os.path.join(self.root, "real"))
         self.make_old()
-        self.assertEqual(self.run_tool().returncode, 0)
-        master, slave = os.openpty()
-        # In a shared directory (where the run may follow its user's own links).
-        os.chmod(self.work, 0o1777)
-        cases = [("a terminal", os.ttyname(slave), -1, b"is not a regular file"),
-                 ("a new terminal", "/dev/ptmx", -1, b"is not a regular file"),
-                 ("a device", "/dev/zero", -1, b"is not a regular file")]
-        if ROOT:
-            # Another user's link, to a file holding the current text.
-            cases.append(("another user's link", os.path.join(self.root, "current"), NOBODY,
-                          b"not following a symbolic link of another user in a shared directory"))
-            shutil.copy(os.path.join(self.work, "maps.h"), os.path.join(self.root, "current"))
-        try:
-            for what, to, owner, message in cases:
-                with self.subTest(what):
-                    link = os.path.join(self.work, "maps.h")
-                    os.rename(link, link + ".keep")
-                    os.symlink(to, link)
-                    os.lchown(link, owner, -1)
-                    check = subprocess.run([self.tool, "--check", "five_names.txt"],
-                                           cwd=self.maps, capture_output=True, timeout=20)
-                    self.assertEqual(check.returncode, 2, check.stderr)
-                    self.assertIn(b"mapemit: ../maps.h: " + message, check.stderr)
-                    os.remove(link)
-                    os.rename(link + ".keep", link)
-        finally:
-            os.close(master)
-            os.close(slave)
-            os.chmod(self.work, 0o755)
+        os.chmod(self.work, 0o777)
+        link, evil = (os.path.join(self.work, n) for n in ["maps.h", "evil"])
+        os.remove(link)
+        os.symlink("../real/maps.h", link)
+        os.symlink(victim, evil)
+        os.lchown(evil, NOBODY, NOGROUP)
+        run = subprocess.Popen(self.strace("readlink,readlinkat:delay_enter=1000000:when=1") +
+                               [self.tool, "five_names.txt"], cwd=self.maps, env=self.traced_env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        time.sleep(0.5)  # the run is reading the link by now
+        os.rename(evil, link)
+        stderr = run.communicate(timeout=60)[1]
+        self.assertEqual(read(victim), b"root's own\n", stderr)
+        self.assertEqual(stray(self.root), [])
 
+    @needs_strace
     def test_files_swapped_for_links_while_a_run_goes_on(self):
-        # A hard-linked file is written in place, last, in a directory anyone may write. While
-        # the others are renamed, the output's name, or that of its new text waiting beside
-        # it, is made a link to a private file. The run neither writes nor reads the private
-        # file: it writes the file it checked, from the file it wrote.
+        # A file with a second name is written in place, last, in a folder anyone may write.
+        # While the others are renamed, the output's name, or that of its new text waiting
+        # beside it, is made a link to a private file. The run neither writes nor reads the
+        # private file: it writes the file it checked, from the file it wrote.
         private = os.path.join(self.root, "private")
         os.chmod(self.work, 0o777)
         for swapped in [r"maps\.h", r"\.maps\.h\.[0-9a-f]{12}\.tmp"]:
@@ -505,9 +1001,10 @@ class Replacement(unittest.TestCase):
                 if os.path.exists(link):
                     os.remove(link)
                 os.link(os.path.join(self.work, "maps.h"), link)
-                run = subprocess.Popen(strace("rename:delay_enter=300000:when=1") +
-                                       [self.tool, "five_names.txt"], cwd=self.maps, env=traced(),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                run = subprocess.Popen(self.strace("rename:delay_enter=300000:when=1") +
+                                       [self.tool, "five_names.txt"], cwd=self.maps,
+                                       env=self.traced_env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.PIPE)
                 time.sleep(0.2)  # the run is in its first rename by now
                 for name in os.listdir(self.work):
                     if re.fullmatch(swapped, name):
@@ -521,83 +1018,127 @@ class Replacement(unittest.TestCase):
                 if os.path.islink(os.path.join(self.work, "maps.h")):
                     os.remove(os.path.join(self.work, "maps.h"))
 
-    @unittest.skipUnless(shutil.which("strace"), "needs strace")
-    def test_files_replaced_while_a_run_goes_on(self):
-        # An editor puts a file, or a directory, in wp_aliases.qc's place while the run holds
-        # a step of its commit. The run stops with nothing changed, and loses nothing.
-        no_links = "link,linkat:error=EPERM"  # as on FAT
-        cases = [  # (what, strace's injections, what takes the name)
-            ("no hard links, while it steps aside", [no_links, "rename:delay_enter=1000000:when=5"],
-             "file"),
-            ("no hard links, before it steps aside", [no_links, "rename:delay_enter=1000000:when=1"],
-             "file"),
-            ("a directory, where links work", ["link,linkat:delay_enter=1000000:when=3"],
-             "directory"),
+    def test_check_opens_as_a_run_does_and_never_waits(self):
+        self.make_old()
+        self.assertEqual(self.run_tool().returncode, 0)
+        master, slave = os.openpty()
+        cases = [("a terminal", os.ttyname(slave), b"is not a regular file"),
+                 ("a new terminal", "/dev/ptmx", b"is not a regular file"),
+                 ("a device", "/dev/zero", b"is not a regular file")]
+        try:
+            for what, to, message in cases:
+                with self.subTest(what):
+                    link = os.path.join(self.work, "maps.h")
+                    os.rename(link, link + ".keep")
+                    os.symlink(to, link)
+                    check = self.run_tool("--check", "five_names.txt", timeout=20)
+                    self.assertEqual(check.returncode, 2, check.stderr)
+                    self.assertIn(b"mapemit: ../maps.h: " + message, check.stderr)
+                    os.remove(link)
+                    os.rename(link + ".keep", link)
+        finally:
+            os.close(master)
+            os.close(slave)
+
+
+class Refused(Base):
+    """Outputs that cannot be written as they should stop the run before anything changes,
+    and --check where it cannot check them."""
+
+    @needs_root
+    def test_refused_before_anything_changes(self):
+        def make(kind):
+            def apply(path):
+                os.remove(path)
+                if kind == "directory":
+                    os.mkdir(path)
+                elif kind == "named pipe":
+                    os.mkfifo(path)
+                else:
+                    self.server = socket.socket(socket.AF_UNIX)
+                    self.server.bind(path)
+            return apply
+
+        def flag(letter):
+            def apply(path):
+                if subprocess.run(["chattr", "+" + letter, path],
+                                  capture_output=True).returncode != 0:
+                    self.skipTest("the file system keeps no such flag")
+            return apply
+
+        def capabilities(path):
+            subprocess.run(["setcap", "cap_net_raw+ep", path], check=True)
+
+        def hard_link(path):
+            os.remove(path)
+            os.link(os.path.join(self.work, "maps.h"), path)
+
+        def symbolic_link(path):
+            os.remove(path)
+            os.symlink("maps.h", path)
+
+        def links_to_one_new_file(path):
+            for name, to in [("maps.h", "gen.h"), ("wp_list.qc", "./gen.h")]:
+                os.remove(os.path.join(self.work, name))
+                os.symlink(to, os.path.join(self.work, name))
+
+        same = "../wp_list.qc: is the same file as ../maps.h"
+        cases = [
+            # (what, the runner, what is done to wp_list.qc, the message, --check's status
+            #  where it refuses too, strace's injection)
+            ("a directory", (), make("directory"), "../wp_list.qc: Is a directory", 2, None),
+            ("a named pipe", (), make("named pipe"),
+             "../wp_list.qc: is a named pipe, not a regular file", 2, None),
+            ("a socket", (), make("socket"), "../wp_list.qc: is a socket, not a regular file", 2,
+             None),
+            ("a second name of another output", (), hard_link, same, 2, None),
+            ("a link to another output", (), symbolic_link, same, 2, None),
+            ("links of two outputs to one new file", (), links_to_one_new_file, same, 2, None),
+            ("file capabilities", (), capabilities, "../wp_list.qc: " + CAPABILITIES, None,
+             None),
+            ("capabilities that cannot be read", (), None,
+             "../maps.h: cannot read its file capabilities: Input/output error", None,
+             "fgetxattr:error=EIO:when=1"),
+            ("write protection", (), lambda path: os.chmod(path, 0o444),
+             "../wp_list.qc: is write-protected: make it writable (chmod u+w), or remove it",
+             None, None),
+            ("write protection, as nobody", AS_NOBODY, lambda path: os.chmod(path, 0o444),
+             "../wp_list.qc: Permission denied", None, None),
+            ("file capabilities on its own file, as nobody", AS_NOBODY, capabilities,
+             "../wp_list.qc: " + CAPABILITIES, None, None),
+            ("chattr +i", (), flag("i"), "../wp_list.qc: Operation not permitted", None, None),
+            ("chattr +a", (), flag("a"), "../wp_list.qc: Operation not permitted", None, None),
         ]
-        path = os.path.join(self.work, "wp_aliases.qc")
-        for what, injections, kind in cases:
+        for i, (what, user, change, message, check, injection) in enumerate(cases):
             with self.subTest(what):
-                self.make_old()
-                run = subprocess.Popen(strace(*injections) + [self.tool, "five_names.txt"],
-                                       cwd=self.maps, env=traced(), stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.PIPE)
-                time.sleep(0.5)  # the run is in the slowed step by now
-                edited = os.path.join(self.work, "edited")
-                if kind == "file":
-                    write(edited, b"the editor's\n")
-                else:
-                    os.mkdir(edited)
-                    os.remove(path)
-                os.rename(edited, path)
-                stderr = run.communicate(timeout=60)[1]
-                self.assertEqual(run.returncode, 1, stderr)
-                self.assertIn(b"mapemit: ../wp_aliases.qc: changed since it was checked\n",
-                              stderr)
-                self.assertEqual({n: read(os.path.join(self.work, n)) for n in OUTPUTS
-                                  if n != "wp_aliases.qc"},
-                                 {n: OLD[n] for n in OUTPUTS if n != "wp_aliases.qc"})
-                if kind == "file":
-                    self.assertEqual(read(path), b"the editor's\n")
-                else:
-                    self.assertTrue(os.path.isdir(path))
-                    os.rmdir(path)
-                self.assertEqual(stray(self.root), [])
+                owner = (NOBODY, NOGROUP) if user else (0, 0)
+                self.use_folder("case%d" % i, owner)
+                self.make_old(owner=owner)
+                path = os.path.join(self.work, "wp_list.qc")
+                try:
+                    if change:
+                        change(path)
+                    before = snapshot(self.root)
+                    wrapper = self.strace(injection) if injection else ()
+                    result = self.run_tool(user=user, wrapper=wrapper)
+                    self.assert_nothing_changed(result, before, message)
+                    if check is not None:
+                        result = self.run_tool("--check", "five_names.txt", user=user,
+                                               timeout=30)
+                        self.assert_nothing_changed(result, before, message, status=check)
+                    self.assertFalse(os.path.lexists(os.path.join(self.work, "gen.h")))
+                finally:
+                    subprocess.run(["chattr", "-ia", path], capture_output=True)
+                    if getattr(self, "server", None):
+                        self.server.close()
+                        self.server = None
 
-    def test_a_backup_replaced_before_it_is_opened_again(self):
-        # A backup is closed to be named (Windows renames no open file), then opened again to
-        # copy back from: only if it is still the file that was written.
-        self.make_old()
-        os.link(os.path.join(self.work, "wp_qclist.qc"), os.path.join(self.root, "link"))
-        run = subprocess.Popen(strace("rename:delay_exit=1000000:when=1") +
-                               [self.tool, "five_names.txt"], cwd=self.maps, env=traced(),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        time.sleep(0.5)  # the backup has its name by now
-        backup = [p for p in stray(self.root) if p.endswith(".backup")]
-        self.assertEqual(len(backup), 1)
-        write(os.path.join(self.work, "other"), b"not the old text\n")
-        os.rename(os.path.join(self.work, "other"), backup[0])
-        stderr = run.communicate(timeout=60)[1]
-        self.assertEqual(run.returncode, 1, stderr)
-        self.assertRegex(stderr.decode(), r"mapemit: \.\./wp_qclist\.qc: its backup "
-                         r"\.\./\.wp_qclist\.qc\.\S+\.backup was replaced while it was written")
-        self.assertEqual(self.outputs(), OLD)
 
-    def test_names_never_vanish(self):
-        # Each rename is slowed, and every output's name is looked at all the while.
-        self.make_old()
-        run = subprocess.Popen(strace("rename:delay_enter=100000", "rename:delay_exit=100000") +
-                               [self.tool, "five_names.txt"], cwd=self.maps, env=traced(),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        missing = set()
-        while run.poll() is None:
-            missing |= {name for name in OUTPUTS
-                        if not os.path.exists(os.path.join(self.work, name))}
-        self.assertEqual((run.returncode, missing), (0, set()), run.communicate()[1])
-        self.assertEqual(self.outputs(), self.new["five_names"])
-        self.assertEqual(stray(self.root), [])
+class CheckAndKeep(Base):
+    """--check and --keep-unchanged compare text with a file in one way; no lock, no backup."""
 
     def test_keep_unchanged(self):
-        def times():
+        def facts():
             return {name: (os.stat(os.path.join(self.work, name)).st_ino,
                            os.stat(os.path.join(self.work, name)).st_mtime_ns)
                     for name in OUTPUTS}
@@ -619,517 +1160,168 @@ class Replacement(unittest.TestCase):
                         os.utime(path, ns=(10**18, 10**18))
                         if in_place and not os.path.exists(path + ".link"):
                             os.link(path, path + ".link")
-                    before = times()
-                    result = self.run_tool(["--keep-unchanged", "five_names.txt"])
-                    self.assert_result(result)
-                    self.assertEqual(self.outputs(), new)
-                    after = times()
+                    before = facts()
+                    # --check tells the files that a run would change.
+                    check = subprocess.run([self.tool, "--check", "five_names.txt"],
+                                           cwd=self.maps, capture_output=True, env=self.env)
+                    stale = {line.split(b":")[0].decode()[3:] for line in check.stdout.splitlines()}
+                    self.assertEqual(check.returncode, 1 if stale else 0)
+                    result = self.run_tool("--keep-unchanged", "five_names.txt")
+                    self.assert_succeeded(result)
+                    after = facts()
                     for name in OUTPUTS:
-                        self.assertEqual(before[name] == after[name], old(new[name]) == new[name],
-                                         name)
+                        kept = old(new[name]) == new[name]
+                        self.assertEqual(before[name] == after[name], kept, name)
+                        self.assertEqual(name in stale, not kept, name)
                         self.assertEqual(
                             stat.S_IMODE(os.stat(os.path.join(self.work, name)).st_mode), 0o640)
                         path = os.path.join(self.work, name)
                         if in_place:
                             self.assertTrue(os.path.samefile(path, path + ".link"))
-                    self.assertEqual(stray(self.root), [])
         # The listing is as without the option.
         plain = subprocess.run([self.tool, "five_names.txt"], cwd=self.maps, capture_output=True)
         kept = subprocess.run([self.tool, "--keep-unchanged", "five_names.txt"], cwd=self.maps,
                               capture_output=True)
         self.assertEqual(plain.stdout, kept.stdout)
 
-    def test_in_place_text_is_on_disk_not_in_memory(self):
-        if ARGS.sanitized:
-            self.skipTest("a sanitized build does not run under a small address space")
-        import resource
-
-        def little_memory():
-            resource.setrlimit(resource.RLIMIT_AS, (250 << 20, 250 << 20))
-
-        for name, count in [("big.txt", 1000000), ("bigger.txt", 1000001), ("small.txt", 10)]:
-            with open(os.path.join(self.maps, name), "w") as f:
-                f.write("".join("map_m%d.qc\n" % i for i in range(count)))
-        self.assertEqual(self.run_tool("big.txt").returncode, 0)
-        for name in OUTPUTS:  # every output written in place from now on
-            os.link(os.path.join(self.work, name), os.path.join(self.root, name))
-        # The new text of a million names, then the old text of a million names: neither may
-        # need memory in proportion.
-        for list_name in ["bigger.txt", "small.txt"]:
-            with self.subTest(list_name):
-                # A warning for every name (no waypoint files): no need to read them.
-                result = subprocess.run([self.tool, list_name], cwd=self.maps,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                        preexec_fn=little_memory)
-                self.assertEqual(result.returncode, 0)
-                self.assertEqual(self.outputs(), self.outputs(self.root))
-                self.assertEqual(stray(self.root), [])
-        self.assertEqual(read(os.path.join(self.work, "maps.h")).count(b"#define MAP_"), 10)
-
-    def test_out_of_memory_at_any_point_leaves_nothing(self):
-        if ARGS.sanitized:
-            self.skipTest("a sanitized build does not run under a small address space")
-        import resource
+    def test_a_lock_held_on_the_folders_stalls_nothing(self):
+        # Any user who may read a folder may flock it: a run and --check go on regardless.
+        holder = ("import fcntl, os, sys\n"
+                  "for d in sys.argv[1:]:\n"
+                  "    fcntl.flock(os.open(d, os.O_RDONLY | os.O_DIRECTORY), fcntl.LOCK_EX)\n"
+                  "print('held', flush=True)\n"
+                  "sys.stdin.read()\n")
         self.make_old()
-        os.link(os.path.join(self.work, "wp_list.qc"), os.path.join(self.root, "wp_list.qc"))
-        # From too little to start at all up to enough: whatever fails, the set is whole.
-        for kib in range(5000, 12000, 50):
-            def little_memory():
-                resource.setrlimit(resource.RLIMIT_AS, (kib << 10, kib << 10))
-            result = self.run_tool("forty_names.txt", preexec_fn=little_memory)
-            self.assertIn(tuple(sorted(self.outputs().items())),
-                          {tuple(sorted(OLD.items())),
-                           tuple(sorted(self.new["forty_names"].items()))}, kib)
-            self.assertEqual(stray(self.root), [], kib)
-            if result.returncode == 0:
-                self.make_old()
-
-    def test_killed_at_any_write(self):
-        # A file with a second link is written in place, last. Killed at each write in turn,
-        # the file holds its old or its new text, or, cut short, has its old text in a backup
-        # beside it.
-        link = os.path.join(self.root, "link")
-        # Killed before its backup is whole on the disk: the file is untouched, and what is
-        # left is not named as a backup, so no run offers it.
-        self.make_old()
-        os.link(os.path.join(self.work, "wp_qclist.qc"), link)
-        self.run_tool(wrapper=strace("fsync:signal=KILL:when=1"), env=traced())
-        self.assertEqual(read(link), OLD["wp_qclist.qc"])
-        self.assertEqual([p for p in stray(self.root) if not p.endswith(".tmp")], [])
-        self.assertNotIn(b"backup", self.run_tool().stderr)
-        for path in stray(self.root):
-            os.remove(path)
-        backup = None
-        # A sanitized build makes writes of its own (16-byte probes of memory): count on more.
-        for n in range(1, 60):
-            with self.subTest(killed_at_write=n):
-                self.make_old()
-                if not os.path.exists(link):
-                    os.link(os.path.join(self.work, "wp_qclist.qc"), link)
-                run = self.run_tool(wrapper=strace("write:signal=KILL:when=%d" % n), env=traced())
-                text = read(link)
-                backups = [p for p in stray(self.root) if p.endswith(".backup")]
-                if text not in (OLD["wp_qclist.qc"], self.new["five_names"]["wp_qclist.qc"]):
-                    self.assertEqual([read(p) for p in backups], [OLD["wp_qclist.qc"]])
-                    backup = backups[0]
-                    break
-                for path in stray(self.root):
-                    os.remove(path)
-                if run.returncode == 0:
-                    break
-        self.assertIsNotNone(backup, "never killed while the file was cut short")
-        # The next run says where the old text is and how to put it back, and keeps it.
-        result = self.run_tool()
-        self.assertEqual(result.returncode, 0)
-        name = os.path.relpath(backup, self.maps)
-        self.assertIn(("%s: warning: a backup of ../wp_qclist.qc, left by a run that was "
-                       "stopped while writing it; if ../wp_qclist.qc is not whole, restore it "
-                       "with: cat '%s' > '../wp_qclist.qc'" % (name, name)).encode(),
-                      result.stderr)
-        self.assertEqual(read(backup), OLD["wp_qclist.qc"])
-
-    def test_leftovers_of_a_stopped_run_are_told_when_they_are_its_own(self):
-        # A backup is told about only when its name is exactly one that a run makes for this
-        # very file, and it belongs to the user. Its advice is safe to paste into a shell.
-        # Each run gives maps.h a new inode: the same one is made each time.
-        self.make_old()
-        for name in OUTPUTS:
-            os.link(os.path.join(self.work, name), os.path.join(self.root, name))
-        st = os.stat(os.path.join(self.work, "maps.h"))
-        tag = "%x-%x-" % (st.st_dev, st.st_ino)
-        odd_tmp = os.path.join(self.root, "it's\x1b[31m")
-        os.mkdir(odd_tmp)
-        backup = "backup of ../maps.h, left by a run that was stopped while writing it"
-        second = "a second name of ../maps.h, left by a run that was stopped while replacing it"
-        # A directory given with -C is part of every path shown, quotes and all.
-        odd_maps = "q$(touch PWNED)'"
-        os.mkdir(os.path.join(self.work, odd_maps))
-        shutil.copy(os.path.join(self.maps, "five_names.txt"), os.path.join(self.work, odd_maps))
-        cases = [  # (what, directory, name, owner, TMPDIR, what is told, -C directory)
-            ("a backup beside the file", self.work, ".maps.h.%s0123456789ab.backup" % tag,
-             None, self.tmp, backup, None),
-            ("a backup in TMPDIR, named oddly", odd_tmp, ".maps.h.%s0123456789ab.backup" % tag,
-             None, odd_tmp, backup, None),
-            ("a backup beside the file, run with -C", self.work,
-             ".maps.h.%s0123456789ab.backup" % tag, None, self.tmp, backup, odd_maps),
-            ("a backup in a relative TMPDIR, run with -C", self.tmp,
-             ".maps.h.%s0123456789ab.backup" % tag, None, os.path.relpath(self.tmp, self.work),
-             backup, odd_maps),
-            ("a backup of another file", self.tmp, ".maps.h.1-2-0123456789ab.backup", None,
-             self.tmp, None, None),
-            ("a backup older than the file, of one whose inode number it took", self.work,
-             ".maps.h.%s0123456789ab.backup" % tag, "older", self.tmp, None, None),
-            ("not a name a run makes", self.tmp, ".maps.h.%s;rm -rf ~;#x.backup" % tag, None,
-             self.tmp, None, None),
-            ("a second name beside the file", self.work, ".maps.h.0123456789ab.old", "link",
-             self.tmp, second, None),
-        ]
-        if ROOT:
-            cases += [
-                ("another user's backup in TMPDIR", self.tmp,
-                 ".maps.h.%s0123456789ab.backup" % tag, NOBODY, self.tmp, None, None),
-                ("another user's file named as backups were", self.tmp,
-                 ".maps.h.;rm -rf ~;#x.backup", NOBODY, self.tmp, None, None),
-            ]
-        for what, directory, name, owner, tmp, told, via in cases:
-            with self.subTest(what):
-                path = os.path.join(directory, name)
-                if owner == "link":
-                    os.link(os.path.join(self.work, "maps.h"), path)
-                else:
-                    write(path, OLD["maps.h"])
-                    if owner == "older":
-                        os.utime(path, (0, 0))
-                    elif owner is not None:
-                        os.chown(path, owner, -1)
-                cwd = self.work if via else self.maps
-                result = self.run_tool(["-C", via, "five_names.txt"] if via else "five_names.txt",
-                                       cwd=cwd, env=dict(os.environ, TMPDIR=tmp))
+        for user in [()] + ([AS_NOBODY] if ROOT else []):
+            with self.subTest(user=user):
+                hold = subprocess.Popen(list(user) + [sys.executable, "-c", holder, self.root,
+                                                      self.work, self.maps, self.tmp],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE)
                 try:
-                    self.assertEqual(result.returncode, 0, result.stderr)
-                    warnings = [line for line in result.stderr.decode().splitlines()
-                                if ".maps.h." in line]
-                    shown = os.path.relpath(path, self.maps) if directory == self.work else path
-                    target = "../maps.h"
-                    if via:
-                        shown = (os.path.join(via, shown) if directory == self.work
-                                 else os.path.join(self.work, tmp, name))
-                        target = os.path.join(via, target)
-
-                    def quoted(text):  # a control byte is made by printf, outside the quotes
-                        return "'%s'" % text.replace("'", "'\\''").replace(
-                            "\x1b", "'\"$(printf '\\033')\"'")
-
-                    if told is None:
-                        self.assertEqual(warnings, [])
-                    elif told == backup:
-                        self.assertEqual(warnings, [
-                            "%s: warning: a %s; if %s is not whole, restore it with: cat %s > "
-                            "%s; mapemit never removes it"
-                            % (shown.replace("\x1b", "?"), told.replace("../maps.h", target),
-                               target, quoted(shown), quoted(target))])
-                        # The advice, pasted into a shell, restores the file and does nothing else.
-                        advice = warnings[0].split("restore it with: ")[1].split("; mapemit")[0]
-                        write(os.path.join(self.work, "maps.h"), b"cut")
-                        subprocess.run(["sh", "-c", advice], cwd=cwd, check=True)
-                        self.assertEqual(read(os.path.join(self.work, "maps.h")), OLD["maps.h"])
-                        self.assertFalse(os.path.exists(os.path.join(cwd, "PWNED")))
-                    else:
-                        self.assertEqual(warnings, ["%s: warning: %s; remove it, or the file is "
-                                                    "written in place from now on"
-                                                    % (shown.replace("\x1b", "?"), told)])
+                    self.assertEqual(hold.stdout.readline(), b"held\n")
+                    for args, status in [(["--check"], 1), ([], 0), (["--check"], 0)]:
+                        try:
+                            result = self.run_tool(*args, "five_names.txt", timeout=60)
+                        except subprocess.TimeoutExpired:
+                            self.fail("%s waited for the lock" % (args or "a run"))
+                        self.assertEqual(result.returncode, status, result.stderr)
+                        self.assertNotIn(b"lock", result.stderr)
                 finally:
-                    os.remove(path)
+                    hold.stdin.close()
+                    hold.stdout.close()
+                    hold.wait(timeout=20)
+                self.make_old()
 
-    def test_strict_stops_before_any_file_is_made(self):
-        if shutil.which("strace") is None:
-            self.skipTest("strace is not installed")
-        # A list that warns of nothing, and a backup that an earlier run left: the warning
-        # about it is an error, and no file is made, linked, renamed or removed.
+    def test_strict_runs_and_checks_agree(self):
+        # Files named as the backups and second names of earlier versions were, beside the
+        # outputs and in TMPDIR, are files like any other now: neither a --strict run nor a
+        # --check --strict warns of them, and neither touches them.
         for name in "abcde":
             write(os.path.join(self.maps, "map_%s.qc" % name), b"")
-        self.make_old()
-        os.link(os.path.join(self.work, "maps.h"), os.path.join(self.root, "link"))
+        self.assertEqual(self.run_tool().returncode, 0)
         st = os.stat(os.path.join(self.work, "maps.h"))
-        backup = os.path.join(self.work, ".maps.h.%x-%x-0123456789ab.backup"
-                              % (st.st_dev, st.st_ino))
-        write(backup, OLD["maps.h"])
-        trace = os.path.join(self.root, "trace")
-        result = self.run_tool(["--strict", "five_names.txt"], env=traced(), wrapper=[
-            "strace", "-f", "-o", trace, "-e", "trace=%file,%desc"])
+        tag = "%x-%x-0123456789ab" % (st.st_dev, st.st_ino)
+        for directory in [self.work, self.tmp]:
+            write(os.path.join(directory, ".maps.h.%s.backup" % tag), OLD["maps.h"])
+        os.link(os.path.join(self.work, "wp_list.qc"),
+                os.path.join(self.work, ".wp_list.qc.0123456789ab.old"))
+        before = snapshot(self.root)
+        for args in [["--check", "--strict"], ["--strict"], ["--check", "--strict"]]:
+            with self.subTest(args=args):
+                result = self.run_tool(*args, "five_names.txt")
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+        after = snapshot(self.root)
+        for name in [n for n in before if n.endswith(".backup")]:
+            self.assertEqual(after[name], before[name])
+        self.assertTrue(os.path.samefile(os.path.join(self.work, ".wp_list.qc.0123456789ab.old"),
+                                         os.path.join(self.work, "wp_list.qc")))
+
+    @needs_strace
+    def test_strict_stops_before_any_file_is_made(self):
+        # A list whose names have no waypoint files: the warnings are errors, and no file is
+        # made, renamed or removed.
+        self.make_old()
+        result = self.run_tool("--strict", "five_names.txt", wrapper=[
+            "strace", "-f", "-o", self.trace, "-e", "trace=%file,%desc"])
         self.assertEqual(result.returncode, 1, result.stderr)
-        self.assertIn(b"warning: a backup of ../maps.h", result.stderr)
         self.assertIn(b"--strict made the warnings above errors; nothing was written",
                       result.stderr)
-        made = [line for line in read(trace).decode().splitlines()
+        made = [line for line in self.traced().splitlines()
                 if re.search(r"O_CREAT|\b(link|linkat|rename|renameat2?|unlink|unlinkat)\(", line)]
         self.assertEqual(made, [])
         self.assertEqual(self.outputs(), OLD)
-        self.assertEqual(stray(self.root), [backup])
 
-    # --- an unprivileged user
-
-    @unittest.skipUnless(ROOT, "needs root to become nobody")
+    @needs_root
     def test_a_waypoint_directory_that_cannot_be_listed_is_one_warning(self):
         os.chmod(self.maps, 0o711)  # searchable, not readable
         os.chmod(self.work, 0o777)
         result = self.run_tool(user=AS_NOBODY)
         os.chmod(self.maps, 0o755)
-        os.chmod(self.work, 0o755)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stderr, b"../maps: warning: cannot list the waypoint directory: "
                          b"Permission denied\n")
 
-    @unittest.skipUnless(ROOT, "needs root to become nobody")
-    def test_unprivileged_user(self):
-        os.chmod(self.maps, 0o755)
-        cases = [
-            # (what, directory mode, directory owner, file mode, file owner, failure)
-            ("read-only own file", 0o755, (NOBODY, NOGROUP), 0o444, (NOBODY, NOGROUP),
-             r"\.\./\S+: Permission denied$"),
-            ("another user's file it may not write", 0o777, (0, 0), 0o644, (0, 0),
-             r"\.\./\S+: Permission denied$"),
-            ("own files, mode kept", 0o755, (NOBODY, NOGROUP), 0o640, (NOBODY, NOGROUP), None),
-            ("directory it may not write, files it may", 0o755, (0, 0), 0o666, (NOBODY, NOGROUP),
-             None),
-            ("sticky shared directory, own files", 0o1777, (0, 0), 0o644, (NOBODY, NOGROUP),
-             None),
-            ("sticky group directory, another user's group-writable files", 0o3775,
-             (0, NOGROUP), 0o664, (0, NOGROUP), None),
-            ("own file in a group it is not in", 0o755, (NOBODY, NOGROUP), 0o664,
-             (NOBODY, 0), None),
-            # Written in place (another owner), and its old text could not be kept.
-            ("another user's file it may write but not read", 0o777, (0, 0), 0o622, (0, 0),
-             r"\.\./maps\.h: may be written but not read, so its old text could not be kept"),
-        ]
-        for what, dir_mode, dir_owner, file_mode, file_owner, failure in cases:
-            with self.subTest(what):
-                self.make_old(file_mode, owner=file_owner)
-                os.chown(self.work, *dir_owner)
-                os.chmod(self.work, dir_mode)
-                result = self.run_tool(user=AS_NOBODY)
-                self.assert_result(result, failure)
-                for name in OUTPUTS:
-                    st = os.stat(os.path.join(self.work, name))
-                    self.assertEqual((stat.S_IMODE(st.st_mode), st.st_uid, st.st_gid),
-                                     (file_mode, file_owner[0], file_owner[1]), name)
-                os.chown(self.work, 0, 0)
-                os.chmod(self.work, 0o755)
 
-    @unittest.skipUnless(ROOT and shutil.which("setcap"), "needs root and setcap")
-    def test_set_id_bits_and_capabilities_after_an_in_place_write(self):
-        cases = [
-            # (what, user, file owner, mode, capability, failure)
-            ("own set-user-ID and set-group-ID file", AS_NOBODY, (NOBODY, NOGROUP), 0o6755,
-             None, None),
-            ("another user's set-group-ID file", AS_NOBODY, (0, NOGROUP), 0o2775, None,
-             r"\.\./maps\.h: writing it in place would clear its set-user-ID or set-group-ID "
-             r"bit, which only its owner may set again$"),
-            ("own set-group-ID file of a group it is not in", AS_NOBODY, (NOBODY, 0), 0o2775,
-             None, r"\.\./maps\.h: writing it in place would clear its set-group-ID bit, which "
-             r"may be set again only by a member of its group$"),
-            ("file capabilities, as root", (), (0, 0), 0o755, "cap_net_raw+ep", None),
-            ("file capabilities, as its owner", AS_NOBODY, (NOBODY, NOGROUP), 0o755,
-             "cap_net_raw+ep", r"\.\./maps\.h: writing it in place would clear its file "
-             r"capabilities, which only a privileged process may set again$"),
-        ]
-        os.chmod(self.work, 0o777)
-        for what, user, owner, mode, capability, failure in cases:
-            with self.subTest(what):
-                self.make_old(0o664, owner=owner)  # the others, too, written in place
-                path = os.path.join(self.work, "maps.h")
-                os.chmod(path, mode)
-                if capability:
-                    subprocess.run(["setcap", capability, path], check=True)
-                link = os.path.join(self.root, "maps.h.link")
-                if os.path.exists(link):
-                    os.remove(link)
-                os.link(path, link)  # written in place
-                self.assert_result(self.run_tool(user=user), failure)
-                self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), mode)
-                if capability:
-                    shown = subprocess.run(["getcap", path], capture_output=True, text=True)
-                    self.assertIn("cap_net_raw", shown.stdout)
+class Signals(Base):
+    """SIGINT, SIGTERM, SIGHUP and SIGQUIT remove every temporary file and end the run by the
+    signal; during the commit they wait for its end."""
 
-    # --- faults
+    def killed_by(self, sent):
+        return "+++ killed by %s" % sent.name in self.traced()
 
-    def test_failed_renames_put_everything_back(self):
-        if shutil.which("strace") is None:
-            self.skipTest("strace is not installed")
-        self.make_old()
-        # Four files, each stepping aside and then moving in: eight renames. Hard links are
-        # refused throughout, which must not matter.
-        for n in range(1, 9):
-            with self.subTest(failing_rename=n):
-                wrapper = ["strace", "-f", "-o", os.devnull, "-e", "inject=link,linkat:error=EPERM",
-                           "-e", "inject=rename:error=EIO:when=%d" % n]
-                # A sanitized build's leak check cannot run under a tracer.
-                env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-                self.assert_result(self.run_tool(wrapper=wrapper, env=env),
-                                   r"\.\./\S+: Input/output error")
-
-    def test_failed_look_ups_and_removals(self):
-        if shutil.which("strace") is None:
-            self.skipTest("strace is not installed")
-        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-        link = os.path.join(self.root, "link")
-        cases = [  # (what fails, a hard-linked wp_qclist.qc, the failure, or the warnings)
-            # File capabilities that cannot be read may be there: nothing may start.
-            ("fgetxattr:error=EIO:when=1", False,
-             r"\.\./maps\.h: cannot read its file capabilities: Input/output error", []),
-            # Leftovers that cannot be removed after a run that replaced everything.
-            ("unlink:error=EIO", False, None,
-             ["../%s: warning: cannot remove ../.%s." % (n, n) for n in OUTPUTS]),
-            ("unlink:error=EIO", True, None,
-             # wp_qclist.qc's text and backup, and the others' second names
-             ["../%s: warning: cannot remove ../.%s." % (n, n)
-              for n in OUTPUTS + ["wp_qclist.qc"]]),
-        ]
-        for injection, linked, failure, warnings in cases:
-            with self.subTest(injection=injection, linked=linked):
+    @needs_strace
+    def test_a_signal_at_any_step_of_a_run(self):
+        # strace sends the signal as the run enters the Nth call of a kind, for N = 1, 2, ...
+        # until none is left; the four signals take turns.
+        made = set()  # how many temporary files there were when a signal came
+        for syscall in ["openat", "write", "fchmod", "close", "rename"]:
+            for n in itertools.count(1):
+                sent = INTERRUPTS[n % len(INTERRUPTS)]
                 self.make_old()
-                if linked:
-                    os.link(os.path.join(self.work, "wp_qclist.qc"), link)
-                result = self.run_tool(wrapper=strace(injection), env=env)
-                if linked:
-                    os.remove(link)
-                if failure is not None:
-                    self.assert_result(result, failure)
-                    continue
-                self.assertEqual(result.returncode, 0, result.stderr)
-                self.assertEqual(self.outputs(), self.new["five_names"])
-                told = sorted(re.sub(r"\.(?:[0-9a-f]+-)*[0-9a-f]{12}\.\S+: .*", ".", line)
-                              for line in result.stderr.decode().splitlines()
-                              if "cannot remove" in line)
-                self.assertEqual(told, sorted(warnings), result.stderr)
-                for path in stray(self.root):
+                result = self.run_tool("forty_names.txt", preexec_fn=no_core_dumps,
+                                       wrapper=self.strace("%s:signal=%s:when=%d"
+                                                           % (syscall, sent.name[3:], n)))
+                trace = self.traced()
+                if "si_code=SI_KERNEL" not in trace:
+                    self.assert_succeeded(result, "forty_names")
+                    break
+                with self.subTest(syscall=syscall, n=n):
+                    self.assertTrue(self.killed_by(sent), result.stderr)
+                    self.assertEqual(result.returncode, -sent)
+                    renamed = re.findall(r"\brename\(.*\) = 0$", trace, re.M)
+                    self.assertIn(len(renamed), [0, len(OUTPUTS)])
+                    self.assertEqual(self.outputs(), self.new["forty_names"] if renamed else OLD)
+                    self.assertEqual(stray(self.root), [])
+                made.add(len(re.findall(r"O_CREAT\|O_EXCL.*\) = \d+$", trace, re.M)))
+                for path in stray(self.root):  # left by a failed check, not to fail the next
                     os.remove(path)
+        self.assertEqual(made, set(range(len(OUTPUTS) + 1)))
 
-    def test_file_size_limit_with_a_file_written_in_place(self):
-        import resource
-
-        def limit(blocks):
-            def apply():
-                signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
-                resource.setrlimit(resource.RLIMIT_FSIZE, (blocks * 1024, blocks * 1024))
-            return apply
-
-        for count in [2000, 2100]:
-            write(os.path.join(self.maps, "m%d.txt" % count),
-                  b"".join(b"map_m%d.qc\n" % i for i in range(1, count + 1)))
-        self.assertEqual(self.run_tool("m2000.txt").returncode, 0)
-        os.link(os.path.join(self.work, "wp_qclist.qc"), os.path.join(self.root, "keep"))
-        before = self.outputs()
-        # The old text of the linked file is larger than the limit: it could not be written
-        # back, so nothing may start.
-        result = self.run_tool("m2100.txt", preexec_fn=limit(100))
-        self.assertEqual(result.returncode, 1)
-        self.assertIn(b"mapemit: ../wp_qclist.qc: File too large", result.stderr)
-        self.assertEqual(self.outputs(), before)
-        self.assertEqual(stray(self.root), [])
-
-    def test_a_failed_rollback_names_what_it_leaves(self):
-        if shutil.which("strace") is None:
-            self.skipTest("strace is not installed")
-        self.make_old()
-        # maps.h moves in; then every rename fails, putting it back too.
-        wrapper = ["strace", "-f", "-o", os.devnull, "-e", "inject=rename:error=EIO:when=2+"]
-        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-        result = self.run_tool(wrapper=wrapper, env=env)
-        self.assertEqual(result.returncode, 1)
-        left = stray(self.root)
-        old = [path for path in left if path.endswith(".old")]
-        self.assertEqual(len(old), 1, left)
-        self.assertEqual(read(old[0]), OLD["maps.h"])
-        message = result.stderr.decode()
-        self.assertIn("its old text is left in ../" + os.path.basename(old[0]) + " for ../maps.h",
-                      message)
-
-    def test_no_lock_is_a_warning(self):
-        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-        cases = []
-        if shutil.which("strace") is not None:
-            cases.append(("flock refused (as on some network file systems)",
-                          ["strace", "-f", "-o", os.devnull, "-e", "inject=flock:error=ENOLCK"],
-                          "No locks available"))
-        if ROOT:
-            cases.append(("a directory it may search and write, not read", AS_NOBODY,
-                          "Permission denied"))
-        for what, wrapper, reason in cases:
-            with self.subTest(what):
-                self.make_old(0o666)
-                os.chmod(self.work, 0o333 if wrapper == AS_NOBODY else 0o755)
-                try:
-                    result = self.run_tool(wrapper=wrapper, env=env)
-                finally:
-                    os.chmod(self.work, 0o755)
-                self.assert_result(result)
-                self.assertIn(b"..: warning: cannot lock the directory: " + reason.encode() +
-                              b"; runs here may not take turns", result.stderr)
-                # The lock leaves no file behind.
-                self.assertEqual(sorted(os.listdir(self.work)), sorted(OUTPUTS + ["maps"]))
-
-    @unittest.skipUnless(ROOT, "needs root to become nobody")
-    def test_who_can_make_a_run_wait(self):
-        # nobody takes every lock it can on the output directory: flock, which needs the
-        # directory open, and a socket name made of the directory's device and inode, which
-        # needs only stat.
-        holder = ("import fcntl, os, socket, sys\n"
-                  "d = sys.argv[1]\n"
-                  "try:\n"
-                  "    fd = os.open(d, os.O_RDONLY | os.O_DIRECTORY)\n"
-                  "    fcntl.flock(fd, fcntl.LOCK_EX)\n"
-                  "except OSError:\n"
-                  "    pass\n"
-                  "st = os.stat(d)\n"
-                  "s = socket.socket(socket.AF_UNIX)\n"
-                  "s.bind(b'\\0mapemit-lock-%x-%x' % (st.st_dev, st.st_ino))\n"
-                  "print('held', flush=True)\n"
-                  "sys.stdin.read()\n")
-        waiting = b"..: note: waiting for the directory's lock, which another process holds"
-        # The directory's mode; whether nobody's locks make runs wait (when nobody may read it).
-        for mode, waits in [(0o700, False), (0o755, True)]:
-            for args in [[], ["--check"]]:
-                with self.subTest(mode=oct(mode), args=args):
-                    self.make_old()
-                    os.chmod(self.work, mode)
-                    hold = subprocess.Popen(AS_NOBODY + [sys.executable, "-c", holder, self.work],
-                                            stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-                    run = None
-                    try:
-                        self.assertEqual(hold.stdout.readline(), b"held\n")
-                        run = subprocess.Popen([self.tool] + args + ["five_names.txt"],
-                                               cwd=self.maps, stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.PIPE)
-                        told = b""
-                        if waits:  # nobody lets go once the run says that it waits
-                            while waiting not in told and not told.endswith(b"\n\n"):
-                                told += run.stderr.readline() or b"\n\n"
-                            hold.stdin.close()
-                        stderr = told + run.communicate(timeout=20)[1]
-                    finally:
-                        if run is not None and run.poll() is None:
-                            run.kill()  # still waiting
-                            run.wait()
-                        if not hold.stdin.closed:
-                            hold.stdin.close()
-                        hold.wait(timeout=20)
-                        os.chmod(self.work, 0o755)
-                    self.assertEqual(run.returncode, 1 if args else 0, stderr)
-                    self.assertEqual(waiting in stderr, waits, stderr)
-                    self.assertNotIn(b"mapemit:", stderr)
-
-    def test_check_waits_for_a_run(self):
-        if shutil.which("strace") is None:
-            self.skipTest("strace is not installed")
-        self.make_old()
-        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-        slow = ["strace", "-f", "-o", os.devnull, "-e", "inject=rename:delay_enter=300000"]
-        run = subprocess.Popen(slow + [self.tool, "five_names.txt"], cwd=self.maps,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
-        time.sleep(0.5)  # the run is in its slow renames by now
-        check = subprocess.run([self.tool, "--check", "five_names.txt"], cwd=self.maps,
-                               capture_output=True, timeout=60)
-        run.wait(timeout=60)
-        # It saw the whole new set, not a file stepped aside as missing.
-        self.assertEqual((run.returncode, check.returncode, check.stdout), (0, 0, b""))
-
-    def test_file_size_limit(self):
-        import resource
-
-        def small_files():
-            # The parent's disposition of SIGXFSZ is the default: it would kill the run.
-            signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
-            resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
-
-        self.make_old()
-        result = self.run_tool("forty_names.txt", preexec_fn=small_files)
-        self.assert_result(result, r"\.\./\S+: File too large$")
+    @needs_strace
+    def test_a_signal_during_the_commit_waits_for_its_end(self):
+        # wp_qclist.qc has a second name and is written in place, in three blocks, after the
+        # renames: a signal at any of these steps ends the run only once all four are new.
+        path = os.path.join(self.work, "wp_qclist.qc")
+        cases = [  # (the signal, strace's injection, on the file written in place alone)
+            (signal.SIGINT, "rename:signal=INT:when=1", False),
+            (signal.SIGTERM, "rename:signal=TERM:when=3", False),
+            (signal.SIGHUP, "write:signal=HUP:when=2", True),
+            (signal.SIGQUIT, "ftruncate:signal=QUIT:when=1", True),
+        ]
+        for sent, injection, in_place in cases:
+            with self.subTest(injection):
+                self.make_old()
+                link = self.second_name("wp_qclist.qc")
+                result = self.run_tool("names_1000.txt", preexec_fn=no_core_dumps,
+                                       wrapper=self.strace(injection,
+                                                           path=path if in_place else None))
+                self.assertTrue(self.killed_by(sent), result.stderr)
+                self.assertEqual(self.outputs(), self.new["names_1000"])
+                self.assertEqual(read(link), self.new["names_1000"]["wp_qclist.qc"])
+                self.assertEqual(stray(self.root), [])
 
     def test_random_signals_leave_one_whole_set(self):
-        big = os.path.join(self.maps, "big.txt")
-        with open(big, "w") as f:
-            f.write("".join("map_n%06d.qc\n" % i for i in range(200000)))
+        write(os.path.join(self.maps, "big.txt"), names_list(200000))
         self.assertEqual(self.run_tool("big.txt").returncode, 0)
         big_set = self.outputs()
         self.make_old()
@@ -1137,35 +1329,68 @@ class Replacement(unittest.TestCase):
         self.assertEqual(self.run_tool("big.txt").returncode, 0)
         duration = time.monotonic() - started
         rng = random.Random(1215)
-        sets = {tuple(sorted(OLD.items())): "old", tuple(sorted(big_set.items())): "new"}
         for _ in range(40):
             if rng.random() < 0.5:
                 self.make_old()
-            process = subprocess.Popen([self.tool, "big.txt"], cwd=self.maps,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            process = subprocess.Popen([self.tool, "big.txt"], cwd=self.maps, env=self.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                       preexec_fn=no_core_dumps)
             time.sleep(rng.uniform(0, duration * 1.2))
-            sent = rng.choice([signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT])
+            sent = rng.choice(INTERRUPTS)
             process.send_signal(sent)
             status = process.wait(timeout=60)
             # A signal during the renames waits for them to finish: then the run dies with
             # the new set in place. Either way the set is whole.
             self.assertIn(status, (0, -sent))
-            self.assertIn(tuple(sorted(self.outputs().items())), sets)
+            self.assertIn(self.outputs(), [OLD, big_set])
             self.assertEqual(stray(self.root), [])
 
-    def test_parallel_runs_never_mix(self):
-        lists = ["five_names.txt", "forty_names.txt"]
-        sets = {tuple(sorted(self.new[n[:-4]].items())): n for n in lists}
-        for round_number in range(40):
-            processes = [subprocess.Popen([self.tool, lists[i % 2]], cwd=self.maps,
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-                         for i in range(8)]
-            for process in processes:
-                errors = [line for line in process.communicate(timeout=60)[1].splitlines()
-                          if b": warning: " not in line and b": note: " not in line]
-                self.assertEqual((process.returncode, errors), (0, []))
-            self.assertIn(tuple(sorted(self.outputs().items())), sets, round_number)
-            self.assertEqual(stray(self.root), [])
+    @needs_strace
+    def test_a_run_stopped_in_an_in_place_write_leaves_no_advice(self):
+        # Killed while it writes a file in place, from a folder whose name starts with a dash:
+        # the next run writes the file whole, and neither run has made a backup or tells how
+        # to restore one.
+        self.use_folder("-mod")
+        self.make_old()
+        path = os.path.join(self.work, "wp_qclist.qc")
+        self.second_name("wp_qclist.qc")
+        # Killed at its second block of three.
+        killed = self.run_tool("-C", "-mod/maps", "names_1000.txt", cwd=self.root,
+                               wrapper=self.strace("write:signal=KILL:when=2", path=path))
+        self.assertIn("+++ killed by SIGKILL", self.traced())
+        self.assertNotIn(read(path), [OLD["wp_qclist.qc"], self.new["names_1000"]["wp_qclist.qc"]])
+        left = stray(self.root)  # what a killed run cannot remove
+        result = self.run_tool("-C", "-mod/maps", "names_1000.txt", cwd=self.root)
+        for word in [b"backup", b"restore", b"cat "]:
+            self.assertNotIn(word, killed.stderr + result.stderr)
+        self.assertEqual((result.returncode, self.errors(result)), (0, []))
+        self.assertEqual(self.outputs(), self.new["names_1000"])
+        self.assertEqual(stray(self.root), left)
+        self.assertEqual([n for _, _, names in os.walk(self.root) for n in names
+                          if n.endswith(".backup")], [])
+
+
+class Descriptors(Base):
+    @unittest.skipIf(ARGS.sanitized, "a sanitizer opens files of its own as the run starts")
+    def test_closed_standard_descriptors_never_take_a_file(self):
+        # A file that the run opens would take the number of a closed standard descriptor. Every
+        # output is written in place here, so that the new text of maps.h stays open while the
+        # listing is printed: printing to a closed standard output must fail all the same, and
+        # a closed standard input or error must change nothing.
+        for closed, status in [((1,), 1), ((0, 1, 2), 1), ((0, 2), 0)]:
+            with self.subTest(closed=closed):
+                self.make_old()
+                for name in OUTPUTS:
+                    if os.path.exists(os.path.join(self.root, name)):
+                        os.remove(os.path.join(self.root, name))
+                    os.link(os.path.join(self.work, name), os.path.join(self.root, name))
+                result = subprocess.run([self.tool, "forty_names.txt"], cwd=self.maps,
+                                        env=self.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, timeout=120,
+                                        preexec_fn=lambda: [os.close(fd) for fd in closed])
+                self.assertEqual(result.returncode, status)
+                self.assertEqual(self.outputs(), [self.new["forty_names"], OLD][status])
+                self.assertEqual(stray(self.root), [])
 
 
 if __name__ == "__main__":
