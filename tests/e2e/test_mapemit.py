@@ -463,7 +463,7 @@ class Options(Scratch):
         ]
         no_list = b"mapemit: cannot open map list '%s': No such file or directory\n"
         if WINDOWS:  # a drive-relative -C is named from the directory it leads to
-            maps = absolute(self.maps).encode() + b"\\nolist.txt"
+            maps = escaped(absolute(self.maps).encode() + b"\\nolist.txt")
             cases += [(["-C", "Z:", "nolist.txt"], False, 1, b"", no_list % maps, None, None),
                       (["-C", MOD, "-C", "Z:maps", "nolist.txt"], True, 1, b"", no_list % maps,
                        None, None)]
@@ -682,9 +682,19 @@ class WindowsFiles(Scratch):
             result = self.run_tool()
         finally:
             holder.communicate(b"", timeout=60)
-        self.assert_failed(result, re.escape("../wp_aliases.qc: "))
-        self.assertEqual(self.outputs(), old)
+        # Held past the retries: the files renamed before it are new, the others old, and the
+        # message says which; the next run writes the set whole.
+        self.assert_failed(result, re.escape("../wp_aliases.qc: ") + ".*" + re.escape(
+            "; new: ../maps.h, ../wp_qclist.qc; old: ../wp_list.qc; the next run writes the "
+            "set whole"))
+        outputs = self.outputs()
+        expected = {n: native(golden("forty_names", n)) for n in OUTPUTS}
+        for name in OUTPUTS:
+            self.assertEqual(outputs[name], expected[name] if name in ("maps.h", "wp_qclist.qc")
+                             else old[name], name)
         self.assert_clean_tree()
+        self.assertEqual(self.run_tool().returncode, 0)
+        self.assert_outputs_are("forty_names")
 
 
 class WaypointFiles(Scratch):
