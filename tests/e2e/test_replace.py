@@ -150,7 +150,8 @@ class Base(unittest.TestCase):
         os.makedirs(self.maps)
         for case in ["five_names", "forty_names", "names_1000"]:
             write(os.path.join(self.maps, case + ".txt"), golden(case, "maplist.txt"), 0o644)
-        os.chown(self.work, *owner)
+        if ROOT:
+            os.chown(self.work, *owner)
         os.chmod(self.work, mode)
 
     def strace(self, *injections, path=None):
@@ -425,7 +426,8 @@ class AllOrNone(Base):
         self.assertTrue([s for s in seen if s[2] == sizes[s[0]]])
         self.assertEqual(self.outputs(), self.new["forty_names"])
 
-    @unittest.expectedFailure  # a fault of the tool: it fails the run (see the report)
+    # A fault today: the run stops, "../maps.h: was replaced while it was opened".
+    @unittest.expectedFailure
     @needs_strace
     def test_an_output_replaced_as_it_is_opened(self):
         # Another run renames its new maps.h into place after this run has looked at the old
@@ -940,7 +942,8 @@ class Links(Base):
         os.close(fd)
         os.close(deep)
 
-    @unittest.expectedFailure  # a fault of the tool: "File name too long" (see the report)
+    # A fault today: the run stops, "../maps.h: File name too long".
+    @unittest.expectedFailure
     def test_a_chain_of_relative_links_longer_than_path_max_when_joined(self):
         # Each link points through a long directory name and back: the kernel follows each
         # one, but the joined path passes 4096 bytes.
