@@ -10,6 +10,10 @@ same four files, so both pay for freeing the old files' blocks. The cases: a run
 added in the middle) with and without --keep-unchanged (whose files must be the same); and a
 run after the change where every output has a second hard link and is written in place.
 
+Each size runs on disk and in a directory on tmpfs (/dev/shm), where the disk costs nothing
+and the code's own cost shows. Below 10,000 names one more case times a run against the floor
+of starting a process: `cat` of the list, started by a shell.
+
 It prints, for each, the medians, the median of the per-pair ratios with their range, and
 mapemit's peak resident memory.
 
@@ -17,6 +21,8 @@ mapemit's peak resident memory.
   python3 bench/run.py --mapemit build/mapemit --sizes 100000 --pairs 3
   python3 bench/run.py --mapemit build/mapemit --record        # rewrite expected.sha256
   python3 bench/run.py --mapemit build/mapemit --baseline other/mapemit --sizes 1000000
+  python3 bench/run.py --mapemit build/mapemit --baseline old/mapemit --sizes 800 --cases run
+  python3 bench/run.py --mapemit build/mapemit --where tmpfs  # or disk; both by default
 
 With --baseline, the other side of each pair is another build of mapemit, run with the same
 arguments from the same files: the ratio is mapemit's time over the baseline's.
@@ -98,7 +104,10 @@ def cases(maps, work, refs):
     # the same four files.
     floor = "cat lists/maplist.txt > /dev/null && " + " && ".join(
         "cat %s > %s" % (os.path.join(refs, "ref_" + name), name) for name in OUTPUTS)
-    return [
+    start = "cat lists/maplist.txt > /dev/null"
+    small = [("run, against a process start", ["maplist.txt"], False, start)] \
+        if len(lines) < 10000 else []
+    return small + [
         ("run", ["maplist.txt"], False, floor),
         ("--check", ["--check", "maplist.txt"], False, floor),
         ("--keep-unchanged, same list", ["--keep-unchanged", "maplist.txt"], False, floor),
@@ -164,14 +173,46 @@ def main():
     parser.add_argument("--pairs", type=int, default=5)
     parser.add_argument("--record", action="store_true")
     parser.add_argument("--baseline", help="another mapemit binary to time against")
+    parser.add_argument("--cases", help="only the cases whose names start so, comma-separated")
+    parser.add_argument("--where", default="disk,tmpfs")
+    parser.add_argument("--disk", default="/var/tmp", help="a directory on disk")
+    parser.add_argument("--tmpfs", default="/dev/shm", help="a directory on tmpfs")
     args = parser.parse_args()
     mapemit = os.path.abspath(args.mapemit)
     expected = load_expected()
     recorded = {}
     failures = 0
-    root = tempfile.mkdtemp(prefix="mapemit_bench_")
+    rows = []
+    for where in args.where.split(","):
+        failures += run_place(args, mapemit, expected, recorded, where, rows)
+    other = "baseline" if args.baseline else "floor"
+    print("| names | where | case | mapemit (s) | %s (s) | ratio | min | max | peak RSS (MiB) |"
+          % other)
+    print("| ---: | --- | --- | ---: | ---: | ---: | ---: | ---: | ---: |")
+    for row in rows:
+        print("| %d | %s | %s | %.3f | %.3f | %.2f | %.2f | %.2f | %.1f |" % row)
+    for where in args.where.split(","):
+        by_n = {row[0]: row[3] for row in rows if row[1] == where and row[2] == "run"}
+        if 100000 in by_n and 1000000 in by_n:
+            print("%s: 1M / 100k time: %.1fx (10x is linear, 12x is n log n)"
+                  % (where, by_n[1000000] / by_n[100000]))
+
+    if args.record:
+        with open(EXPECTED, "w") as f:
+            for n in sorted(set(expected) | set(recorded)):
+                for line in recorded.get(n, expected.get(n)):
+                    f.write("%d %s\n" % (n, line))
+        print("recorded", EXPECTED)
+    print("output check: %s" % ("FAILED" if failures else "identical"))
+    return 1 if failures else 0
+
+
+def run_place(args, mapemit, expected, recorded, where, rows):
+    """Runs every size in a directory on disk or on tmpfs, adding rows; returns the number of
+    output checks that failed."""
+    failures = 0
+    root = tempfile.mkdtemp(prefix="mapemit_bench_", dir=getattr(args, where))
     try:
-        rows = []
         for n in [int(s) for s in args.sizes.split(",")]:
             work = os.path.join(root, str(n), "work")
             # The list sits where there is no waypoint directory (../maps): one warning, where
@@ -199,35 +240,20 @@ def main():
                 shutil.copy(os.path.join(work, name), os.path.join(floor_dir, "ref_" + name))
             baseline = os.path.abspath(args.baseline) if args.baseline else None
             digests = {}
+            wanted = args.cases.split(",") if args.cases else [""]
             for case in cases(maps, work, floor_dir):
+                if not any(case[0].startswith(w) for w in wanted):
+                    continue
                 result = time_case(mapemit, baseline, maps, work, floor_dir, args.pairs, case)
-                rows.append((n, case[0]) + result[:6])
+                rows.append((n, where, case[0]) + result[:6])
                 digests[case[0]] = result[6]
-            if digests["list changed"] != digests["list changed, --keep-unchanged"]:
+            plain = digests.get("list changed")
+            if plain and digests.get("list changed, --keep-unchanged", plain) != plain:
                 sys.exit("--keep-unchanged wrote other files than a plain run")
             shutil.rmtree(os.path.join(root, str(n)))
-
-        other = "baseline" if args.baseline else "floor"
-        print("| names | case | mapemit (s) | %s (s) | ratio | min | max | peak RSS (MiB) |"
-              % other)
-        print("| ---: | --- | ---: | ---: | ---: | ---: | ---: | ---: |")
-        for row in rows:
-            print("| %d | %s | %.3f | %.3f | %.2f | %.2f | %.2f | %.1f |" % row)
-        by_n = {row[0]: row[2] for row in rows if row[1] == "run"}
-        if 100000 in by_n and 1000000 in by_n:
-            print("1M / 100k time: %.1fx (10x is linear, 12x is n log n)"
-                  % (by_n[1000000] / by_n[100000]))
     finally:
         shutil.rmtree(root, ignore_errors=True)
-
-    if args.record:
-        with open(EXPECTED, "w") as f:
-            for n in sorted(set(expected) | set(recorded)):
-                for line in recorded.get(n, expected.get(n)):
-                    f.write("%d %s\n" % (n, line))
-        print("recorded", EXPECTED)
-    print("output check: %s" % ("FAILED" if failures else "identical"))
-    return 1 if failures else 0
+    return failures
 
 
 if __name__ == "__main__":

@@ -9,8 +9,6 @@
 
 namespace {
 
-const std::size_t BLOCK_SIZE = 64 * 1024;
-
 // Text that goes only to a comparison.
 class comparing_sink final : public byte_sink {
   public:
@@ -27,10 +25,8 @@ class comparing_sink final : public byte_sink {
 } // namespace
 
 bool file_comparison::refill() {
-    if (block_.empty())
-        block_.resize(BLOCK_SIZE);
     at_ = 0;
-    error_ = read_file_at(file_, offset_, block_.data(), block_.size(), got_);
+    error_ = read_file_at(file_, offset_, block_, file_buffers::BLOCK_SIZE, got_);
     offset_ += got_;
     return error_ == 0 && got_ != 0;
 }
@@ -42,7 +38,7 @@ void file_comparison::compare(const char *data, std::size_t size) {
             return;
         }
         const std::size_t n = std::min(size, got_ - at_);
-        differs_ = std::memcmp(data, block_.data() + at_, n) != 0;
+        differs_ = std::memcmp(data, block_ + at_, n) != 0;
         at_ += n;
         data += n;
         size -= n;
@@ -57,7 +53,8 @@ bool file_comparison::equal() {
 }
 
 bool check_file(const std::string &path, const std::function<void(text_out &)> &emit,
-                const char *line_end, file_state &state, std::string &error, opened_file &opened) {
+                const char *line_end, const file_buffers &buffers, file_state &state,
+                std::string &error, opened_file &opened) {
     const std::string wrong = open_failure(open_file(path, open_purpose::compare, opened), opened);
     if (!wrong.empty()) {
         error = shown(path) + ": " + wrong;
@@ -71,9 +68,9 @@ bool check_file(const std::string &path, const std::function<void(text_out &)> &
     const char *const other = std::strcmp(line_end, "\n") == 0 ? "\r\n" : "\n";
     state = file_state::stale;
     for (const char *const ends : {line_end, other}) {
-        file_comparison comparison(opened.file);
+        file_comparison comparison(opened.file, buffers);
         comparing_sink sink(comparison);
-        text_out out(sink, ends);
+        text_out out(sink, ends, buffers.text(), file_buffers::TEXT_SIZE);
         emit(out);
         out.flush();
         const bool equal = comparison.equal();

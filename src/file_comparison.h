@@ -7,14 +7,31 @@
 #include <string>
 #include <vector>
 
+#include "big_block.h"
 #include "file_system.h"
 #include "text_out.h"
+
+// Memory that the printer and the comparison of each file borrow in turn: one block for the
+// whole run, so that its pages are touched once, not once for each file.
+class file_buffers {
+  public:
+    static constexpr std::size_t TEXT_SIZE = 1024 * 1024;  // a text_out's buffer
+    static constexpr std::size_t BLOCK_SIZE = 1024 * 1024; // a file_comparison's block
+    file_buffers() : memory_(TEXT_SIZE + BLOCK_SIZE) {}
+    char *text() const { return memory_.data(); }
+    char *block() const { return memory_.data() + TEXT_SIZE; }
+
+  private:
+    big_block memory_;
+};
 
 // Reads a file from its start, in blocks, alongside the text given to it, and no further once
 // they differ.
 class file_comparison {
   public:
-    explicit file_comparison(os_file file) : file_(file) {}
+    // Reads into `buffers`' block.
+    file_comparison(os_file file, const file_buffers &buffers)
+        : file_(file), block_(buffers.block()) {}
     void compare(const char *data, std::size_t size);
     // After the last of the text: whether the file holds exactly that text. A read error is
     // kept in error(), and the file then counts as different.
@@ -25,7 +42,7 @@ class file_comparison {
     bool refill();
 
     os_file file_;
-    std::vector<char> block_;
+    char *block_;
     std::size_t at_ = 0, got_ = 0;
     std::uint64_t offset_ = 0;
     bool differs_ = false;
@@ -37,6 +54,8 @@ class file_comparison {
 enum class file_state { current, stale, line_ends, missing };
 
 // Compares the file at `path` with the text `emit` writes with `line_end`, reading the file
-// through one handle. On failure returns false with `error` set to "<path>: <reason>".
+// through one handle, printing and reading through `buffers`. On failure returns false with `error`
+// set to "<path>: <reason>".
 bool check_file(const std::string &path, const std::function<void(text_out &)> &emit,
-                const char *line_end, file_state &state, std::string &error, opened_file &opened);
+                const char *line_end, const file_buffers &buffers, file_state &state,
+                std::string &error, opened_file &opened);

@@ -34,31 +34,21 @@ int fd_of(os_file file) {
 }
 
 // A descriptor, closed when it goes.
-class descriptor {
-  public:
+struct descriptor {
+    int fd = -1;
     descriptor() = default;
     descriptor(const descriptor &) = delete;
     descriptor &operator=(const descriptor &) = delete;
     ~descriptor() { reset(-1); }
-    void reset(int fd) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
+    void reset(int other) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = other;
     }
-    int release() { return std::exchange(fd_, -1); }
-    int get() const { return fd_; }
-
-  private:
-    int fd_ = -1;
 };
 
 std::string last_component(const std::string &path) {
     return path.substr(directory_part(path).size());
-}
-
-std::string parent_of(const std::string &path) {
-    const std::string part = directory_part(path);
-    return part.empty() ? "." : part;
 }
 
 // "alice (1000)", or "1000" for a user with no name.
@@ -78,15 +68,15 @@ bool in_proc(int directory) {
 // Reads the link `found` in `destination`, and makes `destination` the path it leads to.
 std::string read_link(int found, std::string &destination, std::size_t size_hint) {
     // st_size is 0 for a link on some file systems: the buffer grows until the target fits.
-    std::vector<char> to(size_hint + 256);
+    std::string to(size_hint + 256, '\0');
     ssize_t size;
     while ((size = readlinkat(found, "", to.data(), to.size())) >= 0 &&
            static_cast<std::size_t>(size) == to.size())
         to.resize(to.size() * 2);
     if (size < 0)
         return std::strerror(errno);
-    const std::string next(to.data(), static_cast<std::size_t>(size));
-    destination = !next.empty() && next.front() == '/' ? next : directory_part(destination) + next;
+    to.resize(static_cast<std::size_t>(size)); // a link is never empty
+    destination = to.front() == '/' ? to : directory_part(destination) + to;
     return "";
 }
 
@@ -102,16 +92,18 @@ std::string follow_links(const std::string &path, opened_file &opened, descripto
     destination = path;
     for (int hops = 0; hops < MAX_LINKS_FOLLOWED; ++hops) {
         found.reset(-1);
-        directory.reset(open(parent_of(destination).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (directory.get() < 0)
+        const std::string parent = directory_part(destination);
+        directory.reset(
+            open(parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (directory.fd < 0)
             return errno == ENOENT ? "" : std::strerror(errno);
-        found.reset(openat(directory.get(), last_component(destination).c_str(),
+        found.reset(openat(directory.fd, last_component(destination).c_str(),
                            O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (found.get() < 0)
+        if (found.fd < 0)
             return errno == ENOENT ? "" : std::strerror(errno);
-        if (fstat(found.get(), &status) != 0)
+        if (fstat(found.fd, &status) != 0)
             return std::strerror(errno);
-        kernel_link = S_ISLNK(status.st_mode) && in_proc(directory.get());
+        kernel_link = S_ISLNK(status.st_mode) && in_proc(directory.fd);
         if (!S_ISLNK(status.st_mode) || kernel_link)
             return "";
         opened.link_refused = status.st_uid != geteuid() && status.st_uid != 0;
@@ -120,7 +112,7 @@ std::string follow_links(const std::string &path, opened_file &opened, descripto
                    ", and only links of your own or of root are followed: make the link your "
                    "own, or put a file in its place";
         const std::string wrong =
-            read_link(found.get(), destination, static_cast<std::size_t>(status.st_size));
+            read_link(found.fd, destination, static_cast<std::size_t>(status.st_size));
         if (!wrong.empty())
             return wrong;
     }
@@ -199,9 +191,9 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     std::string wrong = follow_links(path, opened, directory, found, named, kernel_link);
     if (!wrong.empty())
         return wrong;
-    if (found.get() < 0) {
+    if (found.fd < 0) {
         // No file: two outputs that lead to one new file are told by their directory.
-        if (directory.get() >= 0 && fstat(directory.get(), &status) == 0) {
+        if (directory.fd >= 0 && fstat(directory.fd, &status) == 0) {
             opened.device = static_cast<std::uint64_t>(status.st_dev);
             opened.inode = static_cast<std::uint64_t>(status.st_ino);
         }
@@ -211,12 +203,12 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     if (!wrong.empty())
         return wrong;
     descriptor file;
-    file.reset(open_found(directory.get(), last_component(opened.destination), purpose, kernel_link,
+    file.reset(open_found(directory.fd, last_component(opened.destination), purpose, kernel_link,
                           opened.readable));
-    if (file.get() < 0)
+    if (file.fd < 0)
         return errno == ELOOP ? "was replaced by a symbolic link while it was opened"
                               : std::strerror(errno);
-    if (fstat(file.get(), &status) != 0)
+    if (fstat(file.fd, &status) != 0)
         return std::strerror(errno);
     if (!kernel_link && (status.st_dev != named.st_dev || status.st_ino != named.st_ino))
         return "was replaced while it was opened";
@@ -226,11 +218,11 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
         (status.st_mode & 0222) == 0)
         wrong = "is write-protected: make it writable (chmod u+w), or remove it";
     if (wrong.empty() && purpose == open_purpose::replace)
-        wrong = capabilities_refused(file.get());
+        wrong = capabilities_refused(file.fd);
     if (!wrong.empty())
         return wrong;
     note_facts(status, opened);
-    opened.file = file.release();
+    opened.file = std::exchange(file.fd, -1);
     return "";
 }
 

@@ -128,13 +128,14 @@ const form_rule FORM_RULES[] = {
      },
      [](const parsed_line &l, const std::string &) {
          const std::string written = escaped(l.text.substr(0, l.end + l.extension.size()));
-         const std::string lower = lower_case(written), name = escaped(l.name);
+         const std::string name = escaped(l.name), lower = "map_" + lower_case(name) + ".qc";
          return "line has 'map_' or '.qc' in upper case, '" + written + "': " +
                 (std::any_of(l.name.begin(), l.name.end(), is_upper)
                      ? "the map name '" + name + "' keeps its letter case, and a server " +
                            "started with 'map " + lower_case(name) + "' will not match it"
-                     : "the loader source includes 'maps/" + lower + "', which systems that " +
-                           "tell letter case apart do not find as '" + written + "'") +
+                     : "the loader source includes 'maps/map_" + name +
+                           ".qc', which systems that " + "tell letter case apart do not find as '" +
+                           written + "'") +
                 "; rename the waypoint file in lower case, or list it so: " + lower;
      }},
 };

@@ -13,10 +13,21 @@ const char CTRL_Z = 0x1a;
 
 } // namespace
 
-map_list::map_list(std::string text, bool decoded, bool text_mode)
-    : text_(std::move(text)), text_mode_(text_mode) {
+map_list::map_list(std::string_view text, bool decoded, bool text_mode)
+    : map_list(big_block(text.size() + 1), 0, text.size(), true, text_mode) {
+    if (!text.empty())
+        std::memcpy(bytes_.data(), text.data(), text.size());
+    bytes_.data()[size_] = '\0';
     if (!decoded)
-        ctrl_z_ = text_.find(CTRL_Z);
+        ctrl_z_ = this->text().find(CTRL_Z);
+}
+
+map_list::map_list(big_block bytes, std::size_t start, std::size_t size, bool decoded,
+                   bool text_mode)
+    : bytes_(std::move(bytes)), start_(start), size_(size), text_mode_(text_mode) {
+    bytes_.data()[start_ + size_] = '\0';
+    if (!decoded)
+        ctrl_z_ = text().find(CTRL_Z);
 }
 
 bool list_reader::next(list_read &read) {
@@ -97,21 +108,26 @@ bool is_utf16(std::string_view bytes) {
     return starts_with(bytes, "\xFF\xFE") || starts_with(bytes, "\xFE\xFF");
 }
 
-// Reads `file` to its end into `bytes`: in one read where its size is known. In text mode a
-// Ctrl-Z ends the text, so reading stops at one, even where a pipe goes on; not in UTF-16.
-int read_all(os_file file, std::uint64_t size_hint, bool text_mode, std::string &bytes) {
-    const std::size_t BLOCK = 64 * 1024;
-    // The size is only a hint: the list is read to its end, however long it is by then. One
-    // byte more leaves room for the read that finds the end; fresh memory costs time to touch.
+// Reads `file` to its end into `bytes`, `size` of them, leaving room for one byte more: in
+// one read where its size is known. In text mode a Ctrl-Z ends the text, so reading stops at
+// one, even where a pipe goes on; not in UTF-16.
+int read_all(os_file file, std::uint64_t size_hint, bool text_mode, big_block &bytes,
+             std::size_t &size) {
+    // The size is only a hint: the list is read to its end, however long it is by then. Two
+    // bytes more leave room for the read that finds the end and for the byte after the text.
     const std::uint64_t hint = std::min<std::uint64_t>(size_hint, MAX_LIST_SIZE);
-    bytes.resize(hint != 0 ? static_cast<std::size_t>(hint) + 1 : BLOCK);
-    std::size_t size = 0;
+    bytes = big_block(static_cast<std::size_t>(hint) + 2);
+    size = 0;
     for (std::size_t got = 1; got != 0;) {
-        if (size == bytes.size())
-            bytes.resize(size + BLOCK);
-        if (const int error = read_file(file, &bytes[size], bytes.size() - size, got); error != 0)
+        if (size + 1 == bytes.size()) {
+            big_block more(2 * bytes.size());
+            std::memcpy(more.data(), bytes.data(), size);
+            bytes = std::move(more);
+        }
+        if (const int error = read_file(file, bytes.data() + size, bytes.size() - 1 - size, got);
+            error != 0)
             return error;
-        const bool ended = text_mode && std::memchr(&bytes[size], CTRL_Z, got) != nullptr &&
+        const bool ended = text_mode && std::memchr(bytes.data() + size, CTRL_Z, got) != nullptr &&
                            !is_utf16(std::string_view(bytes.data(), size + got));
         size += got;
         if (size > MAX_LIST_SIZE)
@@ -119,7 +135,6 @@ int read_all(os_file file, std::uint64_t size_hint, bool text_mode, std::string 
         if (ended)
             break;
     }
-    bytes.resize(size);
     return 0;
 }
 
@@ -140,21 +155,22 @@ bool read_map_list(const std::string &path, map_list &list, std::string &error) 
         error = "cannot open" + quoted + wrong;
         return false;
     }
-    std::string bytes;
+    big_block block;
+    std::size_t size = 0;
     const int read_error =
-        read_all(opened.file, opened.regular ? opened.size : 0, LIST_TEXT_MODE, bytes);
+        read_all(opened.file, opened.regular ? opened.size : 0, LIST_TEXT_MODE, block, size);
     if (path != STANDARD_INPUT_PATH)
         close_file(opened.file);
     if (read_error != 0) {
         error = "cannot read" + quoted + std::strerror(read_error);
         return false;
     }
+    const std::string_view bytes(block.data(), size);
     if (is_utf16(bytes)) {
-        list = map_list(utf16_to_utf8(std::string_view(bytes).substr(2), bytes[0] == '\xFE'), true);
+        list = map_list(utf16_to_utf8(bytes.substr(2), bytes[0] == '\xFE'), true);
         return true;
     }
-    if (starts_with(bytes, "\xEF\xBB\xBF"))
-        bytes.erase(0, 3);
-    list = map_list(std::move(bytes));
+    const std::size_t start = starts_with(bytes, "\xEF\xBB\xBF") ? 3 : 0;
+    list = map_list(std::move(block), start, size - start);
     return true;
 }

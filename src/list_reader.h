@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "big_block.h"
 #include "file_system.h"
 
 // Longest piece of a list line taken by one read: 255 characters, the line feed included.
@@ -36,10 +37,13 @@ class map_list {
     // UTF-16. Where the platform reads text files in text mode (LIST_TEXT_MODE: Windows), a CR
     // LF pair is read as a line feed and a Ctrl-Z ends the text; elsewhere both are ordinary
     // bytes. Text decoded from UTF-16, which text mode never saw, has no such Ctrl-Z.
-    explicit map_list(std::string text, bool decoded = false, bool text_mode = LIST_TEXT_MODE);
+    explicit map_list(std::string_view text, bool decoded = false, bool text_mode = LIST_TEXT_MODE);
+    // The text at `start` in `bytes`, `size` bytes long, with room for one byte after it.
+    map_list(big_block bytes, std::size_t start, std::size_t size, bool decoded = false,
+             bool text_mode = LIST_TEXT_MODE);
 
     // All of the text; a zero byte follows it.
-    std::string_view text() const { return text_; }
+    std::string_view text() const { return std::string_view(bytes_.data() + start_, size_); }
     bool text_mode() const { return text_mode_; }
     // Where the text's first Ctrl-Z is, on every platform; npos if it has none or is decoded.
     std::size_t ctrl_z() const { return ctrl_z_; }
@@ -47,7 +51,8 @@ class map_list {
     std::string_view read_text() const { return text_mode_ ? text().substr(0, ctrl_z_) : text(); }
 
   private:
-    std::string text_;
+    big_block bytes_; // the list is read into memory that is not filled first
+    std::size_t start_ = 0, size_ = 0;
     bool text_mode_ = LIST_TEXT_MODE;
     std::size_t ctrl_z_ = std::string::npos;
 };

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "list_reader.h"
 
@@ -34,9 +36,10 @@ const std::size_t PREFETCH_AHEAD = 16;
 
 map_table::map_table(std::string_view list_text) : text_(list_text.data()) {
     // A line that gives a name takes six bytes at least ("map_", the name, a line feed): room
-    // for as many entries, so that they are not copied to fresh memory as the table grows,
-    // which costs more than the table itself. Room never used costs no memory.
-    entries_.reserve(list_text.size() / 6 + 1);
+    // for as many entries, so that they are seldom copied as the table grows. Room never used
+    // costs no memory.
+    room_ = list_text.size() / 6 + 1;
+    entries_ = big_block(room_ * sizeof(entry));
 }
 
 void map_table::add(std::string_view name, std::uint32_t line) {
@@ -44,7 +47,13 @@ void map_table::add(std::string_view name, std::uint32_t line) {
     std::uint64_t head = 0;
     for (std::size_t b = 0; b < 8; ++b)
         head = head << 8 | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
-    entries_.push_back({head, static_cast<std::uint32_t>(name.data() - text_), line});
+    if (count_ == room_) {
+        big_block more(2 * room_ * sizeof(entry));
+        std::memcpy(more.data(), entries_.data(), count_ * sizeof(entry));
+        entries_ = std::move(more);
+        room_ *= 2;
+    }
+    new (entries() + count_++) entry{head, static_cast<std::uint32_t>(name.data() - text_), line};
     names_size_ += name.size();
 }
 
@@ -100,19 +109,20 @@ void sort_map_table(map_table &table) {
         const int order = whole(a).compare(whole(b));
         return order != 0 ? order < 0 : a.start < b.start; // equal names keep list order
     };
-    std::vector<map_table::entry> &entries = table.entries_;
-    sort_entries(entries.data(), entries.data() + entries.size(), 56, before);
+    map_table::entry *const entries = table.entries();
+    const std::size_t count = table.count();
+    sort_entries(entries, entries + count, 56, before);
 
-    table.names_.resize(table.names_size_);
+    table.names_ = big_block(table.names_size_);
     std::size_t at = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         map_table::entry &e = entries[i];
         // The names lie scattered in the list's text, and most reads of them miss the cache:
         // the one needed some entries on is asked for while this one is copied.
-        if (i + PREFETCH_AHEAD < entries.size())
+        if (i + PREFETCH_AHEAD < count)
             prefetch(text + entries[i + PREFETCH_AHEAD].start);
         const std::size_t size = name_size(text + e.start);
-        std::memcpy(&table.names_[at], text + e.start, size);
+        std::memcpy(table.names_.data() + at, text + e.start, size);
         e.start = static_cast<std::uint32_t>(at);
         at += size;
     }

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "big_block.h"
 
 // All names of one run. Filled from the reads of the list, in list order, then sorted once by
 // sort_map_table and only read afterwards.
@@ -23,18 +24,18 @@ class map_table {
     void add(std::string_view name, std::uint32_t line);
 
     // Once sorted: the number of names, each read of the list giving one (empty ones included).
-    std::size_t count() const { return entries_.size(); }
+    std::size_t count() const { return count_; }
     // The name at a position; any position at or past count() gives "".
     std::string_view name(std::size_t position) const {
         if (position >= count())
             return std::string_view();
         const std::size_t end =
-            position + 1 < count() ? entries_[position + 1].start : names_.size();
-        return std::string_view(names_.data() + entries_[position].start,
-                                end - entries_[position].start);
+            position + 1 < count() ? entries()[position + 1].start : names_size_;
+        return std::string_view(names_.data() + entries()[position].start,
+                                end - entries()[position].start);
     }
     // The 1-based line of the list that the name at a position came from.
-    std::uint32_t line(std::size_t position) const { return entries_[position].line; }
+    std::uint32_t line(std::size_t position) const { return entries()[position].line; }
 
   private:
     friend void sort_map_table(map_table &table);
@@ -44,12 +45,16 @@ class map_table {
         std::uint32_t line;
     };
 
+    entry *entries() const { return reinterpret_cast<entry *>(entries_.data()); }
+
     const char *text_ = nullptr; // the list's text, until sorted
-    std::vector<entry> entries_;
+    // Mapped blocks, not vectors: nothing is filled or copied before it is used.
+    big_block entries_;
+    std::size_t count_ = 0, room_ = 0; // entries, and room for them
     // The names back to back in table order, which the emitters read front to back many times:
     // much faster than reading them in a scattered order.
-    std::string names_;
-    std::size_t names_size_ = 0; // of all names, while they are added
+    big_block names_;
+    std::size_t names_size_ = 0; // of all names
 };
 
 // Puts the names in ascending byte order (unsigned, a prefix first), equal names in list

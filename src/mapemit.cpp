@@ -60,11 +60,12 @@ int fail_strictly(const char *what) {
 }
 
 // Prints to standard output, unless quiet; false, with `error` set, if that fails.
-bool print(const std::function<void(text_out &)> &lines, bool quiet, std::string &error) {
+bool print(const std::function<void(text_out &)> &lines, bool quiet, const file_buffers &buffers,
+           std::string &error) {
     if (quiet)
         return true;
     standard_output_sink console_sink;
-    text_out console(console_sink);
+    text_out console(console_sink, "\n", buffers.text(), file_buffers::TEXT_SIZE);
     lines(console);
     if (console.flush())
         return true;
@@ -84,7 +85,7 @@ std::size_t warn_about_operands(const command_line &command) {
 // Reads and sorts the list, then warns about it and the waypoint files, adding the number of
 // warnings to `warnings`.
 bool read_and_check(const std::string &list_path, map_table &table, std::size_t &warnings,
-                    std::string &error) {
+                    const file_buffers &buffers, std::string &error) {
     map_list list;
     if (!read_map_list(list_path, list, error)) {
         return false;
@@ -98,7 +99,7 @@ bool read_and_check(const std::string &list_path, map_table &table, std::size_t 
     }
     sort_map_table(table);
     stream_sink error_sink(stderr);
-    text_out out(error_sink);
+    text_out out(error_sink, "\n", buffers.text(), file_buffers::TEXT_SIZE);
     waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
     waypoints.directory = shown(waypoints.directory);
     warnings += checks.show(table, list_name(list_path), &waypoints, out);
@@ -107,9 +108,10 @@ bool read_and_check(const std::string &list_path, map_table &table, std::size_t 
 
 // Writes the four files, each to a temporary file first, and puts them in place once all are
 // complete; returns the exit status.
-int write_outputs(const map_table &table, const command_line &command) {
+int write_outputs(const map_table &table, const command_line &command,
+                  const file_buffers &buffers) {
     std::string error;
-    output_set files(command.keep_unchanged, command.line_end);
+    output_set files(command.keep_unchanged, command.line_end, buffers);
     // Every output is checked before any file is made.
     for (const output_file &file : OUTPUT_FILES)
         if (!files.add(file.path, error))
@@ -118,7 +120,8 @@ int write_outputs(const map_table &table, const command_line &command) {
         const output_file &file = OUTPUT_FILES[i];
         // The progress listing comes once the header is written.
         if (file.emit == emit_loader &&
-            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet, error))
+            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet,
+                   buffers, error))
             return fail(error);
         if (!files.write(
                 i, [&](text_out &out) { file.emit(table, out); }, error))
@@ -131,11 +134,12 @@ int write_outputs(const map_table &table, const command_line &command) {
 int run(const std::string &list_path, const command_line &command, std::size_t warnings) {
     std::string error;
     map_table table;
-    if (!read_and_check(list_path, table, warnings, error))
+    const file_buffers buffers;
+    if (!read_and_check(list_path, table, warnings, buffers, error))
         return fail(error);
     if (command.strict && warnings != 0)
         return fail_strictly("nothing was written");
-    return write_outputs(table, command);
+    return write_outputs(table, command, buffers);
 }
 
 // What --check says of a file that is not current.
@@ -155,7 +159,8 @@ const char *state_text(file_state state, const char *line_end) {
 int check(const std::string &list_path, const command_line &command, std::size_t warnings) {
     std::string error;
     map_table table;
-    if (!read_and_check(list_path, table, warnings, error)) {
+    const file_buffers buffers;
+    if (!read_and_check(list_path, table, warnings, buffers, error)) {
         fail(error);
         return CANNOT_CHECK;
     }
@@ -165,8 +170,8 @@ int check(const std::string &list_path, const command_line &command, std::size_t
         const output_file &file = OUTPUT_FILES[i];
         file_state state;
         const bool checked = check_file(
-            file.path, [&](text_out &out) { file.emit(table, out); }, command.line_end, state,
-            error, seen[i]);
+            file.path, [&](text_out &out) { file.emit(table, out); }, command.line_end, buffers,
+            state, error, seen[i]);
         if (seen[i].file != NO_FILE)
             close_file(seen[i].file);
         if (!checked) {
@@ -186,7 +191,7 @@ int check(const std::string &list_path, const command_line &command, std::size_t
         for (const std::string &line : report)
             console.line(0, FMT("%s"), line);
     };
-    if (!print(lines, command.quiet, error)) {
+    if (!print(lines, command.quiet, buffers, error)) {
         fail(error);
         return CANNOT_CHECK;
     }

@@ -15,8 +15,8 @@ namespace {
 // goes. The first failure is kept, and later writes are refused.
 class file_sink final : public byte_sink {
   public:
-    file_sink(os_file file, os_file old)
-        : file_(file), comparison_(old), compare_(old != NO_FILE) {}
+    file_sink(os_file file, os_file old, const file_buffers &buffers)
+        : file_(file), comparison_(old, buffers), compare_(old != NO_FILE) {}
     bool write(const char *data, std::size_t size) override {
         if (error_ == 0)
             error_ = write_file(file_, data, size);
@@ -101,8 +101,8 @@ int output_set::write_text(output &file, const emit_text &emit) {
     if (error != 0)
         return error;
     const bool compare = keep_unchanged_ && file.old.regular && file.old.readable;
-    file_sink sink(file.text, compare ? file.old.file : NO_FILE);
-    text_out out(sink, line_end_);
+    file_sink sink(file.text, compare ? file.old.file : NO_FILE, buffers_);
+    text_out out(sink, line_end_, buffers_.text(), file_buffers::TEXT_SIZE);
     emit(out);
     out.flush();
     file.size = sink.size();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "file_comparison.h"
 #include "file_system.h"
 #include "text_out.h"
 
@@ -17,8 +18,9 @@ using emit_text = std::function<void(text_out &)>;
 class output_set {
   public:
     // `keep_unchanged`: a file whose text would not change is left as it is, its times too.
-    output_set(bool keep_unchanged, const char *line_end)
-        : keep_unchanged_(keep_unchanged), line_end_(line_end) {}
+    // Each file is printed (and compared) through `buffers`, borrowed for the set's life.
+    output_set(bool keep_unchanged, const char *line_end, const file_buffers &buffers)
+        : keep_unchanged_(keep_unchanged), line_end_(line_end), buffers_(buffers) {}
     output_set(const output_set &) = delete;
     output_set &operator=(const output_set &) = delete;
     // Removes every temporary file that is not in place.
@@ -57,5 +59,6 @@ class output_set {
 
     bool keep_unchanged_;
     const char *line_end_;
+    const file_buffers &buffers_;
     std::vector<output> outputs_;
 };

@@ -33,7 +33,14 @@ bool stream_sink::flush() {
 }
 
 text_out::text_out(byte_sink &sink, std::string_view line_end)
-    : sink_(sink), line_end_size_(line_end.size()) {
+    : text_out(sink, line_end, nullptr, 0) {
+    own_.resize(BUFFER_SIZE);
+    buffer_ = own_.data();
+    size_ = own_.size();
+}
+
+text_out::text_out(byte_sink &sink, std::string_view line_end, char *buffer, std::size_t size)
+    : sink_(sink), line_end_size_(line_end.size()), buffer_(buffer), size_(size) {
     assert(line_end.size() <= MAX_LINE_END);
     std::memcpy(line_end_, line_end.data(), line_end.size());
 }
@@ -48,13 +55,16 @@ char *text_out::make_room(std::size_t most) {
     flush();
     if (failed_)
         return nullptr;
-    if (most > buffer_.size())
-        buffer_.resize(most);
-    return buffer_.data();
+    if (most > size_) {
+        own_.resize(most);
+        buffer_ = own_.data();
+        size_ = own_.size();
+    }
+    return buffer_;
 }
 
 bool text_out::flush() {
-    if (used_ != 0 && !failed_ && !sink_.write(buffer_.data(), used_))
+    if (used_ != 0 && !failed_ && !sink_.write(buffer_, used_))
         failed_ = true;
     used_ = 0;
     return !failed_;

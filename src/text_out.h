@@ -161,6 +161,10 @@ class text_out {
     static constexpr std::size_t MAX_LINE_END = 2;
 
     explicit text_out(byte_sink &sink, std::string_view line_end = "\n");
+    // Prints through `buffer`, `size` bytes borrowed until the printer is destroyed: one buffer
+    // that printers use in turn has its pages touched once, where each printer's own would
+    // have fresh ones.
+    text_out(byte_sink &sink, std::string_view line_end, char *buffer, std::size_t size);
     text_out(const text_out &) = delete;
     text_out &operator=(const text_out &) = delete;
 
@@ -180,7 +184,7 @@ class text_out {
     // The room that a line of at most `most` bytes needs at the end of the buffer, flushing
     // or growing it; null once the sink has failed.
     char *room(std::size_t most) {
-        return most <= buffer_.size() - used_ ? buffer_.data() + used_ : make_room(most);
+        return most <= size_ - used_ ? buffer_ + used_ : make_room(most);
     }
     char *make_room(std::size_t most);
 
@@ -204,7 +208,7 @@ class text_out {
         out = put_literal<Literal, sizeof...(K)>(out);
         std::memcpy(out, line_end_, MAX_LINE_END);
         out += line_end_size_;
-        used_ = static_cast<std::size_t>(out - buffer_.data());
+        used_ = static_cast<std::size_t>(out - buffer_);
     }
 
     // The literal run before conversion K (the tail when K is the count): a copy of a constant
@@ -228,7 +232,9 @@ class text_out {
     byte_sink &sink_;
     char line_end_[MAX_LINE_END] = {};
     std::size_t line_end_size_;
-    std::vector<char> buffer_ = std::vector<char>(BUFFER_SIZE);
+    std::vector<char> own_; // the buffer where none is lent, or a line outgrows it
+    char *buffer_;
+    std::size_t size_;
     std::size_t used_ = 0;
     bool failed_ = false;
 };

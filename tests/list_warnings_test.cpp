@@ -192,7 +192,7 @@ TEST(ListWarnings, NameWhatALineHasInsteadOfTheWaypointForm) {
         {"map_ in mixed case, no extension", "Map_E1m1\n",
          W + "line has 'map_' or '.qc' in upper case, 'Map_E1m1': the map name 'E1m1' keeps its "
              "letter case, and a server started with 'map e1m1' will not match it; rename the "
-             "waypoint file in lower case, or list it so: map_e1m1\n"},
+             "waypoint file in lower case, or list it so: map_e1m1.qc\n"},
         {".qc in upper case, the name in lower case", "map_dm5.QC\n",
          W + "line has 'map_' or '.qc' in upper case, 'map_dm5.QC': the loader source includes "
              "'maps/map_dm5.qc', which systems that tell letter case apart do not find as "

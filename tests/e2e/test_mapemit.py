@@ -771,6 +771,26 @@ class Check(Scratch):
         self.assertEqual(after, before, "--check writes nothing")
         return result
 
+    def test_line_ends_chosen_for_the_files(self):
+        # Each choice gives the same bytes on every system: crlf those of the Windows build,
+        # lf those of the Linux one; the progress listing keeps the platform's own.
+        self.put_list("forty_names")
+        for choice, eol in [("crlf", b"\r\n"), ("lf", b"\n"),
+                            ("native", EOL)]:
+            with self.subTest(choice=choice):
+                result = self.run_tool("--line-ends=" + choice)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, native(golden("forty_names", "stdout.txt")))
+                self.assertEqual(self.outputs(), {n: golden("forty_names", n).replace(b"\n", eol)
+                                                  for n in OUTPUTS})
+                self.assertEqual(self.check("--line-ends", choice).returncode, 0)
+                other = "lf" if eol == b"\r\n" else "crlf"
+                result = self.check("--line-ends=" + other)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(b"only line ends differ: %s on disk, %s expected" %
+                              ((b"CR LF", b"LF") if other == "lf" else (b"LF", b"CR LF")),
+                              result.stdout)
+
     def test_current_stale_and_missing_files(self):
         self.put_list("forty_names")
         self.assertEqual(self.run_tool().returncode, 0)
