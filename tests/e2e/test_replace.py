@@ -105,7 +105,12 @@ def stray(root):
             if n.endswith(".tmp")]
 
 
-def no_core_dumps():
+def as_signals_come():
+    """For a run that a signal ends: the signals take their usual course (a shell may have
+    started the tests with SIGINT and SIGQUIT ignored, which the tool keeps), and SIGQUIT
+    leaves no core."""
+    for sent in INTERRUPTS:
+        signal.signal(sent, signal.SIG_DFL)
     resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
 
@@ -1308,7 +1313,7 @@ class Signals(Base):
             for n in itertools.count(1):
                 sent = INTERRUPTS[n % len(INTERRUPTS)]
                 self.make_old()
-                result = self.run_tool("forty_names.txt", preexec_fn=no_core_dumps,
+                result = self.run_tool("forty_names.txt", preexec_fn=as_signals_come,
                                        wrapper=self.strace("%s:signal=%s:when=%d"
                                                            % (syscall, sent.name[3:], n)))
                 trace = self.traced()
@@ -1342,7 +1347,7 @@ class Signals(Base):
             with self.subTest(injection):
                 self.make_old()
                 link = self.second_name("wp_qclist.qc")
-                result = self.run_tool("names_1000.txt", preexec_fn=no_core_dumps,
+                result = self.run_tool("names_1000.txt", preexec_fn=as_signals_come,
                                        wrapper=self.strace(injection,
                                                            path=path if in_place else None))
                 self.assertTrue(self.killed_by(sent), result.stderr)
@@ -1364,7 +1369,7 @@ class Signals(Base):
                 self.make_old()
             process = subprocess.Popen([self.tool, "big.txt"], cwd=self.maps, env=self.env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                       preexec_fn=no_core_dumps)
+                                       preexec_fn=as_signals_come)
             time.sleep(rng.uniform(0, duration * 1.2))
             sent = rng.choice(INTERRUPTS)
             process.send_signal(sent)
