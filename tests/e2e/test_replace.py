@@ -94,13 +94,23 @@ def snapshot(root, directory_times=True):
     return found
 
 
+def errors_in(stderr):
+    return [line for line in stderr.decode(errors="replace").splitlines()
+            if ": warning: " not in line and not line.startswith("strace: ")]
+
+
 def stray(root):
     """Temporary files anywhere below root."""
     return [os.path.join(d, n) for d, _, names in os.walk(root) for n in names
             if n.endswith(".tmp")]
 
 
-def no_core_dumps():
+def as_signals_come():
+    """For a run that a signal ends: the signals take their usual course (a shell may have
+    started the tests with SIGINT and SIGQUIT ignored, which the tool keeps), and SIGQUIT
+    leaves no core."""
+    for sent in INTERRUPTS:
+        signal.signal(sent, signal.SIG_DFL)
     resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
 
@@ -150,12 +160,15 @@ class Base(unittest.TestCase):
         os.makedirs(self.maps)
         for case in ["five_names", "forty_names", "names_1000"]:
             write(os.path.join(self.maps, case + ".txt"), golden(case, "maplist.txt"), 0o644)
-        os.chown(self.work, *owner)
+        if ROOT:
+            os.chown(self.work, *owner)
         os.chmod(self.work, mode)
 
     def strace(self, *injections, path=None):
         """strace's command line forcing `injections`, each for the calls on `path` alone where
         given; the trace goes to self.trace. Run it with self.traced_env."""
+        if os.path.exists(self.trace):  # no word of an earlier run is read as this one's
+            os.remove(self.trace)
         wrapper = ["strace", "-f", "-o", self.trace]
         if path is not None:
             wrapper += ["-P", path]
@@ -173,6 +186,29 @@ class Base(unittest.TestCase):
         return subprocess.run(command, cwd=cwd or self.maps, stdout=subprocess.DEVNULL,
                               stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=timeout,
                               env=env, preexec_fn=preexec_fn)
+
+    def stopped_run(self, stop, path, meanwhile, *args):
+        """Runs the tool under strace, which stops it (SIGSTOP) as it leaves the call that
+        `stop` names ("rename:when=1"), on `path` alone where given; calls meanwhile() while it
+        is stopped, then lets it go on. Returns its status and standard error."""
+        run = subprocess.Popen(self.strace(stop + ":signal=STOP", path=path) + [self.tool] +
+                               (list(args) or ["five_names.txt"]), cwd=self.maps,
+                               env=self.traced_env, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               start_new_session=True)
+        try:
+            deadline = time.monotonic() + 60
+            while "stopped by SIGSTOP" not in self.traced() and time.monotonic() < deadline:
+                time.sleep(0.01)
+            self.assertIn("stopped by SIGSTOP", self.traced())
+            meanwhile()
+            with open("/proc/%d/task/%d/children" % (run.pid, run.pid)) as children:
+                os.kill(int(children.read()), signal.SIGCONT)
+            return run.wait(timeout=60), run.communicate()[1]
+        finally:
+            if run.poll() is None:
+                os.killpg(run.pid, signal.SIGKILL)
+                run.communicate()
 
     def make_old(self, mode=0o644, owner=None, directory=None, attribute=False):
         directory = directory or self.work
@@ -199,8 +235,8 @@ class Base(unittest.TestCase):
         return {name: read(os.path.join(directory, name)) for name in OUTPUTS}
 
     def errors(self, result):
-        return [line for line in result.stderr.decode(errors="replace").splitlines()
-                if ": warning: " not in line]
+        """The lines of standard error but warnings (and strace's notes)."""
+        return errors_in(result.stderr)
 
     def assert_succeeded(self, result, case="five_names"):
         self.assertEqual((result.returncode, self.errors(result)), (0, []))
@@ -425,34 +461,22 @@ class AllOrNone(Base):
         self.assertTrue([s for s in seen if s[2] == sizes[s[0]]])
         self.assertEqual(self.outputs(), self.new["forty_names"])
 
-    @unittest.expectedFailure  # a fault of the tool: it fails the run (see the report)
+    # A fault today: the run stops, "../maps.h: was replaced while it was opened".
+    @unittest.expectedFailure
     @needs_strace
     def test_an_output_replaced_as_it_is_opened(self):
         # Another run renames its new maps.h into place after this run has looked at the old
         # one and before it opens it: no link took its place, so the run goes on with the file
-        # that is there now. strace stops the run once it has looked (SIGSTOP as it enters the
-        # look; the stop comes as it leaves).
+        # that is there now.
         self.make_old()
         path = os.path.join(self.work, "maps.h")
-        run = subprocess.Popen(self.strace("newfstatat:signal=STOP:when=1", path=path) +
-                               [self.tool, "five_names.txt"], cwd=self.maps, env=self.traced_env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                               start_new_session=True)
-        try:
-            deadline = time.monotonic() + 60
-            while "stopped by SIGSTOP" not in self.traced() and time.monotonic() < deadline:
-                time.sleep(0.01)
-            self.assertIn("stopped by SIGSTOP", self.traced())
+
+        def another_run():
             write(os.path.join(self.work, "another run's"), self.new["five_names"]["maps.h"])
             os.rename(os.path.join(self.work, "another run's"), path)
-            with open("/proc/%d/task/%d/children" % (run.pid, run.pid)) as children:
-                os.kill(int(children.read()), signal.SIGCONT)
-            stderr = run.communicate(timeout=60)[1]
-        finally:
-            if run.poll() is None:
-                os.killpg(run.pid, signal.SIGKILL)
-                run.communicate()
-        self.assertEqual((run.returncode, stderr.count(b"mapemit: ")), (0, 0), stderr)
+
+        status, stderr = self.stopped_run("newfstatat:when=1", path, another_run)
+        self.assertEqual((status, stderr.count(b"mapemit: ")), (0, 0), stderr)
         self.assertEqual(self.outputs(), self.new["five_names"])
 
     def test_runs_at_once(self):
@@ -940,7 +964,8 @@ class Links(Base):
         os.close(fd)
         os.close(deep)
 
-    @unittest.expectedFailure  # a fault of the tool: "File name too long" (see the report)
+    # A fault today: the run stops, "../maps.h: File name too long".
+    @unittest.expectedFailure
     def test_a_chain_of_relative_links_longer_than_path_max_when_joined(self):
         # Each link points through a long directory name and back: the kernel follows each
         # one, but the joined path passes 4096 bytes.
@@ -963,60 +988,70 @@ class Links(Base):
 
     @needs_root
     @needs_strace
-    def test_a_link_swapped_while_it_is_read(self):
-        # In a folder anyone may write, root's own link is looked at; while its target is read,
-        # another user's link to a root-only file takes its name.
-        victim = os.path.join(self.root, "victim")
-        write(victim, b"root's own\n", 0o600)
-        os.makedirs(os.path.join(self.root, "real"))
-        self.make_old()
-        os.chmod(self.work, 0o777)
-        link, evil = (os.path.join(self.work, n) for n in ["maps.h", "evil"])
-        os.remove(link)
-        os.symlink("../real/maps.h", link)
-        os.symlink(victim, evil)
-        os.lchown(evil, NOBODY, NOGROUP)
-        run = subprocess.Popen(self.strace("readlink,readlinkat:delay_enter=1000000:when=1") +
-                               [self.tool, "five_names.txt"], cwd=self.maps, env=self.traced_env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        time.sleep(0.5)  # the run is reading the link by now
-        os.rename(evil, link)
-        stderr = run.communicate(timeout=60)[1]
-        self.assertEqual(read(victim), b"root's own\n", stderr)
-        self.assertEqual(stray(self.root), [])
+    def test_names_swapped_for_links_while_root_runs(self):
+        # Root runs in a folder that nobody owns. While strace holds the run at a step, nobody
+        # puts a link of its own to root's private file in place of a name the run has looked
+        # at: the run writes and reads what it looked at, never root's file.
+        secret = os.path.join(self.root, "secret")
+        write(secret, b"map_topsecret.qc\n", 0o600)
+        os.mkdir(os.path.join(self.root, "real"))
+        tmp_of_maps = r"\.maps\.h\.[0-9a-f]{12}\.tmp"
+        cases = [
+            # (what, where the run stops, on which file, the name swapped, the second names,
+            #  the failure told, or None)
+            ("an output, after it was looked at", "newfstatat:when=1", "maps.h", "maps.h", [],
+             "../maps.h: was replaced by a symbolic link while it was opened"),
+            ("root's own link, after it was looked at", "newfstatat:when=1", "wp_list.qc",
+             "wp_list.qc", [], None),
+            ("root's own link, after it was read", "readlinkat:when=1", "wp_list.qc",
+             "wp_list.qc", [], None),
+            ("an output, before its rename", "rename:when=1", None, "wp_list.qc", [], None),
+            ("a file written in place, before its write", "rename:when=1", None, "maps.h",
+             ["maps.h"], None),
+            ("the new text of a file written in place, before it is copied", "rename:when=1",
+             None, tmp_of_maps, ["maps.h"], None),
+            ("the list, after it was looked at", "newfstatat:when=1", "maps/five_names.txt",
+             "maps/five_names.txt", [],
+             "cannot open map list 'five_names.txt': was replaced by a symbolic link while it "
+             "was opened"),
+        ]
+        for i, (what, stop, on, swapped, linked, failure) in enumerate(cases):
+            with self.subTest(what):
+                self.use_folder("case%d" % i, (NOBODY, NOGROUP))
+                self.make_old(owner=(NOBODY, NOGROUP))
+                if on == "wp_list.qc":  # root's own link, in nobody's folder
+                    write(os.path.join(self.root, "real", "%d.qc" % i), b"old\n")
+                    os.remove(os.path.join(self.work, on))
+                    os.symlink("../real/%d.qc" % i, os.path.join(self.work, on))
+                for name in linked:
+                    os.link(os.path.join(self.work, name),
+                            os.path.join(self.root, "real", "%d-%s" % (i, name)))
 
-    @needs_strace
-    def test_files_swapped_for_links_while_a_run_goes_on(self):
-        # A file with a second name is written in place, last, in a folder anyone may write.
-        # While the others are renamed, the output's name, or that of its new text waiting
-        # beside it, is made a link to a private file. The run neither writes nor reads the
-        # private file: it writes the file it checked, from the file it wrote.
-        private = os.path.join(self.root, "private")
-        os.chmod(self.work, 0o777)
-        for swapped in [r"maps\.h", r"\.maps\.h\.[0-9a-f]{12}\.tmp"]:
-            with self.subTest(swapped):
-                write(private, b"not for mapemit\n", 0o600)
-                self.make_old(0o666)
-                link = os.path.join(self.root, "maps.h.link")
-                if os.path.exists(link):
-                    os.remove(link)
-                os.link(os.path.join(self.work, "maps.h"), link)
-                run = subprocess.Popen(self.strace("rename:delay_enter=300000:when=1") +
-                                       [self.tool, "five_names.txt"], cwd=self.maps,
-                                       env=self.traced_env, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.PIPE)
-                time.sleep(0.2)  # the run is in its first rename by now
-                for name in os.listdir(self.work):
-                    if re.fullmatch(swapped, name):
-                        os.remove(os.path.join(self.work, name))
-                        os.symlink(private, os.path.join(self.work, name))
-                run.communicate(timeout=60)
-                self.assertEqual(read(private), b"not for mapemit\n")
-                self.assertEqual(read(link), self.new["five_names"]["maps.h"])
-                for path in stray(self.root):
+                def swap():
+                    names = [swapped] if swapped.startswith("maps/") else [
+                        n for n in os.listdir(self.work) if re.fullmatch(swapped, n)]
+                    self.assertEqual(len(names), 1, os.listdir(self.work))
+                    path = os.path.join(self.work, names[0])
                     os.remove(path)
-                if os.path.islink(os.path.join(self.work, "maps.h")):
-                    os.remove(os.path.join(self.work, "maps.h"))
+                    os.symlink(secret, path)
+                    os.lchown(path, NOBODY, NOGROUP)
+
+                status, stderr = self.stopped_run(stop, on and os.path.join(self.work, on),
+                                                  swap)
+                self.assertEqual(read(secret), b"map_topsecret.qc\n")
+                self.assertEqual(stat.S_IMODE(os.stat(secret).st_mode), 0o600)
+                errors = errors_in(stderr)
+                if failure:
+                    self.assertEqual((status, errors), (1, ["mapemit: " + failure]))
+                else:
+                    self.assertEqual((status, errors), (0, []))
+                self.assertNotIn(b"topsecret", b"".join(
+                    read(os.path.join(self.work, n)) for n in OUTPUTS
+                    if not os.path.islink(os.path.join(self.work, n))))
+                for name in linked:
+                    self.assertEqual(read(os.path.join(self.root, "real", "%d-%s" % (i, name))),
+                                     self.new["five_names"][name])
+                self.assertEqual(stray(self.root), [])
 
     def test_check_opens_as_a_run_does_and_never_waits(self):
         self.make_old()
@@ -1278,7 +1313,7 @@ class Signals(Base):
             for n in itertools.count(1):
                 sent = INTERRUPTS[n % len(INTERRUPTS)]
                 self.make_old()
-                result = self.run_tool("forty_names.txt", preexec_fn=no_core_dumps,
+                result = self.run_tool("forty_names.txt", preexec_fn=as_signals_come,
                                        wrapper=self.strace("%s:signal=%s:when=%d"
                                                            % (syscall, sent.name[3:], n)))
                 trace = self.traced()
@@ -1312,7 +1347,7 @@ class Signals(Base):
             with self.subTest(injection):
                 self.make_old()
                 link = self.second_name("wp_qclist.qc")
-                result = self.run_tool("names_1000.txt", preexec_fn=no_core_dumps,
+                result = self.run_tool("names_1000.txt", preexec_fn=as_signals_come,
                                        wrapper=self.strace(injection,
                                                            path=path if in_place else None))
                 self.assertTrue(self.killed_by(sent), result.stderr)
@@ -1334,7 +1369,7 @@ class Signals(Base):
                 self.make_old()
             process = subprocess.Popen([self.tool, "big.txt"], cwd=self.maps, env=self.env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                       preexec_fn=no_core_dumps)
+                                       preexec_fn=as_signals_come)
             time.sleep(rng.uniform(0, duration * 1.2))
             sent = rng.choice(INTERRUPTS)
             process.send_signal(sent)
