@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -77,6 +78,12 @@ std::string read_link(int found, std::string &destination, std::size_t size_hint
         return std::strerror(errno);
     to.resize(static_cast<std::size_t>(size)); // a link is never empty
     destination = to.front() == '/' ? to : directory_part(destination) + to;
+    // Relative links joined one after another can pass PATH_MAX where the kernel, taking one
+    // at a time, does not: a long path starts again from its directory's real path.
+    char real[PATH_MAX];
+    const std::string parent = directory_part(destination);
+    if (destination.size() > PATH_MAX / 2 && realpath(parent.c_str(), real) != nullptr)
+        destination = std::string(real) + "/" + destination.substr(parent.size());
     return "";
 }
 
@@ -208,10 +215,10 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     if (file.fd < 0)
         return errno == ELOOP ? "was replaced by a symbolic link while it was opened"
                               : std::strerror(errno);
+    // Another run may have renamed a new file into place meanwhile: no link, as O_NOFOLLOW
+    // saw, so it is judged as it is now.
     if (fstat(file.fd, &status) != 0)
         return std::strerror(errno);
-    if (!kernel_link && (status.st_dev != named.st_dev || status.st_ino != named.st_ino))
-        return "was replaced while it was opened";
     wrong = refused_kind(status.st_mode, purpose);
     // Root may write any file: a file that nobody may write is refused all the same.
     if (wrong.empty() && purpose == open_purpose::replace && S_ISREG(status.st_mode) &&

@@ -461,8 +461,6 @@ class AllOrNone(Base):
         self.assertTrue([s for s in seen if s[2] == sizes[s[0]]])
         self.assertEqual(self.outputs(), self.new["forty_names"])
 
-    # A fault today: the run stops, "../maps.h: was replaced while it was opened".
-    @unittest.expectedFailure
     @needs_strace
     def test_an_output_replaced_as_it_is_opened(self):
         # Another run renames its new maps.h into place after this run has looked at the old
@@ -481,9 +479,7 @@ class AllOrNone(Base):
 
     def test_runs_at_once(self):
         # Runs on one list (as make -j may start them) leave its four files; runs on two lists
-        # may leave a mix of the two, but each file whole. (A run that fails as in
-        # test_an_output_replaced_as_it_is_opened is let pass until that test does.)
-        race = b"was replaced while it was opened"
+        # may leave a mix of the two, but each file whole.
         lists = ["five_names", "forty_names"]
         for round_number in range(30):
             both = round_number % 2 == 1
@@ -494,8 +490,6 @@ class AllOrNone(Base):
             for process in processes:
                 errors = [line for line in process.communicate(timeout=60)[1].splitlines()
                           if b": warning: " not in line]
-                if (process.returncode, len(errors)) == (1, 1) and errors[0].endswith(race):
-                    continue
                 self.assertEqual((process.returncode, errors), (0, []))
             outputs = self.outputs()
             if both:
@@ -964,8 +958,6 @@ class Links(Base):
         os.close(fd)
         os.close(deep)
 
-    # A fault today: the run stops, "../maps.h: File name too long".
-    @unittest.expectedFailure
     def test_a_chain_of_relative_links_longer_than_path_max_when_joined(self):
         # Each link points through a long directory name and back: the kernel follows each
         # one, but the joined path passes 4096 bytes.
