@@ -55,15 +55,14 @@ bool in_my_groups(gid_t group) {
 // terminal as the controlling one, and never following a link that took its place since.
 int open_found(int directory, const std::string &name, open_purpose purpose, bool kernel_link,
                bool &readable) {
-    const int flags = (kernel_link ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // The list is read as any file is: a named pipe waits for its writer.
+    const int flags = (kernel_link ? 0 : O_NOFOLLOW) |
+                      (purpose == open_purpose::read ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC;
     int fd = openat(directory, name.c_str(),
                     flags | (purpose == open_purpose::replace ? O_RDWR : O_RDONLY));
     readable = fd >= 0;
     if (fd < 0 && errno == EACCES && purpose == open_purpose::replace)
         fd = openat(directory, name.c_str(), flags | O_WRONLY);
-    // The list is read as any file is: a pipe waits for its writer.
-    if (fd >= 0 && purpose == open_purpose::read)
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 

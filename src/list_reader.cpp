@@ -167,7 +167,13 @@ bool read_map_list(const std::string &path, map_list &list, std::string &error) 
     }
     const std::string_view bytes(block.data(), size);
     if (is_utf16(bytes)) {
-        list = map_list(utf16_to_utf8(bytes.substr(2), bytes[0] == '\xFE'), true);
+        std::string text = utf16_to_utf8(bytes.substr(2), bytes[0] == '\xFE');
+        // Decoded, the text can outgrow what the table's 32-bit offsets reach.
+        if (text.size() > MAX_LIST_SIZE) {
+            error = "cannot read" + quoted + std::strerror(EFBIG);
+            return false;
+        }
+        list = map_list(std::move(text), true);
         return true;
     }
     const std::size_t start = starts_with(bytes, "\xEF\xBB\xBF") ? 3 : 0;

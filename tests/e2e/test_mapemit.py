@@ -519,11 +519,13 @@ class ListSources(Scratch):
                 writer = None
                 if what == "named pipe":
                     os.mkfifo(fifo)
-                    # Written in small pieces, as a slow producer would.
-                    # A UTF-8 byte order mark whose first byte comes alone: the reader must
-                    # wait for three bytes before it can tell the encoding.
-                    writer = subprocess.Popen(["sh", "-c", "{ printf '\\357'; sleep 0.3; "
-                                               "printf '\\273\\277'; cat maplist.txt; } > fifo"],
+                    # Opened late, and written in small pieces, as a slow producer would:
+                    # the run waits for its writer, as cat does. A UTF-8 byte order mark whose
+                    # first byte comes alone: the reader must wait for three bytes before it
+                    # can tell the encoding.
+                    writer = subprocess.Popen(["sh", "-c", "sleep 0.5; { printf '\\357'; "
+                                               "sleep 0.3; printf '\\273\\277'; "
+                                               "cat maplist.txt; } > fifo"],
                                               cwd=self.maps)
                 result = self.run_tool(*args, input=stdin)
                 if writer:
