@@ -38,14 +38,9 @@ TEST(Golden, EveryEmitterMatchesItsExpectedFile) {
     for (const fs::path &dir : cases) {
         SCOPED_TRACE(dir.filename().string());
         const map_list list(slurp(dir / "maplist.txt"));
-        map_table table(list.text());
+        map_table table;
         list_warnings checks(list);
-        list_reader reader(list);
-        for (list_read read; reader.next(read);) {
-            table.add(read.name, read.line);
-            checks.take(read);
-        }
-        sort_map_table(table);
+        fill_table(list, table, checks);
 
         string_sink warnings, header, loader, console, aliases, listing;
         text_out warnings_out(warnings), header_out(header), loader_out(loader),

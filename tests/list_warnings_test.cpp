@@ -1,7 +1,7 @@
 // Tests for the list warnings: which lines and files are named, and that clean lists give none.
+#include "file_system.h"
 #include "list_reader.h"
 #include "list_warnings.h"
-#include "file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,9 @@ std::string warnings_about(const std::string &list, const waypoint_files *files,
                            bool text_mode = LIST_TEXT_MODE,
                            const std::string &list_path = LIST_PATH) {
     const map_list text(list, false, text_mode);
-    map_table table(text.text());
+    map_table table;
     list_warnings checks(text);
-    list_reader reader(text);
-    for (list_read read; reader.next(read);) {
-        table.add(read.name, read.line);
-        checks.take(read);
-    }
-    sort_map_table(table);
+    fill_table(text, table, checks);
     string_sink sink;
     text_out out(sink);
     checks.show(table, list_path, files, out);
