@@ -78,11 +78,13 @@ int give_facts(os_file file, const opened_file &old);
 // Renames `from` over `to` in one step. Windows: a rename refused because another program holds
 // a file open is tried again for about a second.
 int rename_file(const std::string &from, const std::string &to);
-// Writes `size` bytes of the file `text`, from its start, into the file `into`, from its start,
-// and cuts `into` to that size: room for a longer text is reserved first where the file system
-// can, and the mode that writing cleared is set again where the process may. No allocation. A
-// file that is not regular is written through, and not cut.
-int write_in_place(os_file text, const opened_file &into, std::uint64_t size);
+// Writing a file in place, through the handle it was checked with, in three steps: begin,
+// write_file, end. No allocation. begin_in_place reserves room for `size` bytes first where the
+// file system can (so a full disk stops it before anything is written) and moves to the
+// file's start; end_in_place cuts it to `size` and sets again the mode that writing cleared,
+// where the process may. A file that is not regular is written through, and not cut.
+int begin_in_place(const opened_file &into, std::uint64_t size);
+int end_in_place(const opened_file &into, std::uint64_t size);
 // Removes `path`; safe in a signal handler (no allocation, no lock).
 void remove_file(const char *path);
 // Where temporary files go that cannot go beside an output: TMPDIR, or the system's.

@@ -264,28 +264,19 @@ int rename_file(const std::string &from, const std::string &to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-int write_in_place(os_file text, const opened_file &into, std::uint64_t size) {
-    static char block[64 * 1024];
+int begin_in_place(const opened_file &into, std::uint64_t size) {
     const int fd = fd_of(into.file);
-    // Room first, so that a full disk stops the write before it starts. Where the file system
-    // cannot reserve room, the write finds out.
-    if (into.regular && size > into.size &&
-        fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
+    if (!into.regular)
+        return 0;
+    // Where the file system cannot reserve room, the write finds out.
+    if (size > into.size && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS)
         return errno;
-    if (into.regular && lseek(fd, 0, SEEK_SET) != 0)
-        return errno;
-    for (std::uint64_t at = 0; at < size;) {
-        std::size_t got = 0;
-        int error = read_file_at(text, at, block, sizeof block, got);
-        if (error == 0 && got == 0)
-            error = EIO; // the text is shorter than it was written
-        if (error == 0)
-            error = write_file(into.file, block, got);
-        if (error != 0)
-            return error;
-        at += got;
-    }
+    return lseek(fd, 0, SEEK_SET) == 0 ? 0 : errno;
+}
+
+int end_in_place(const opened_file &into, std::uint64_t size) {
+    const int fd = fd_of(into.file);
     if (!into.regular)
         return 0;
     if (ftruncate(fd, static_cast<off_t>(size)) != 0)

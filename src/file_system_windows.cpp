@@ -333,25 +333,16 @@ int rename_file(const std::string &from, const std::string &to) {
     }
 }
 
-int write_in_place(os_file text, const opened_file &into, std::uint64_t size) {
-    static char block[64 * 1024];
-    const HANDLE handle = handle_of(into.file);
+int begin_in_place(const opened_file &into, std::uint64_t) {
     LARGE_INTEGER start = {};
-    if (into.regular && !SetFilePointerEx(handle, start, nullptr, FILE_BEGIN))
-        return errno_of(GetLastError());
-    for (std::uint64_t at = 0; at < size;) {
-        std::size_t got = 0;
-        int error = read_file_at(text, at, block, sizeof block, got);
-        if (error == 0 && got == 0)
-            error = EIO; // the text is shorter than it was written
-        if (error == 0)
-            error = write_file(into.file, block, got);
-        if (error != 0)
-            return error;
-        at += got;
-    }
+    return !into.regular || SetFilePointerEx(handle_of(into.file), start, nullptr, FILE_BEGIN)
+               ? 0
+               : errno_of(GetLastError());
+}
+
+int end_in_place(const opened_file &into, std::uint64_t) {
     // Cut where the text ends; writing keeps the file's attributes.
-    return !into.regular || SetEndOfFile(handle) ? 0 : errno_of(GetLastError());
+    return !into.regular || SetEndOfFile(handle_of(into.file)) ? 0 : errno_of(GetLastError());
 }
 
 void remove_file(const char *path) {

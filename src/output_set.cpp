@@ -147,7 +147,22 @@ int output_set::put_in_place(output &file) {
             forget_temporary(file.temporary);
         return error;
     }
-    return write_in_place(file.text, file.old, file.size);
+    return copy_in_place(file);
+}
+
+int output_set::copy_in_place(const output &file) {
+    // Static: nothing is allocated from the first rename on.
+    static char block[64 * 1024];
+    int error = begin_in_place(file.old, file.size);
+    std::size_t got = 0;
+    for (std::uint64_t at = 0; error == 0 && at < file.size; at += got) {
+        error = read_file_at(file.text, at, block, sizeof block, got);
+        if (error == 0 && got == 0)
+            error = EIO; // the text is shorter than it was written
+        if (error == 0)
+            error = write_file(file.old.file, block, got);
+    }
+    return error != 0 ? error : end_in_place(file.old, file.size);
 }
 
 bool output_set::commit(std::string &error) {

@@ -55,6 +55,8 @@ class output_set {
     int make_temporary(output &file);
     int write_text(output &file, const emit_text &emit);
     int put_in_place(output &file);
+    // Copies the text of `file` into its old file, through the handle it was checked with.
+    int copy_in_place(const output &file);
     std::string commit_failure(const output &failed, int error) const;
 
     bool keep_unchanged_;
