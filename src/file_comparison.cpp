@@ -31,11 +31,11 @@ bool file_comparison::refill() {
     return error_ == 0 && got_ != 0;
 }
 
-void file_comparison::compare(const char *data, std::size_t size) {
+bool file_comparison::compare(const char *data, std::size_t size) {
     while (size > 0 && !differs_) {
         if (at_ == got_ && !refill()) {
             differs_ = true; // the file ends first, or cannot be read
-            return;
+            break;
         }
         const std::size_t n = std::min(size, got_ - at_);
         differs_ = std::memcmp(data, block_ + at_, n) != 0;
@@ -43,6 +43,7 @@ void file_comparison::compare(const char *data, std::size_t size) {
         data += n;
         size -= n;
     }
+    return !differs_;
 }
 
 bool file_comparison::equal() {

@@ -32,7 +32,8 @@ class file_comparison {
     // Reads into `buffers`' block.
     file_comparison(os_file file, const file_buffers &buffers)
         : file_(file), block_(buffers.block()) {}
-    void compare(const char *data, std::size_t size);
+    // Compares the next `size` bytes of the text; false once the text and the file differ.
+    bool compare(const char *data, std::size_t size);
     // After the last of the text: whether the file holds exactly that text. A read error is
     // kept in error(), and the file then counts as different.
     bool equal();

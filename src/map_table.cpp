@@ -19,9 +19,6 @@ std::size_t name_size(const char *name) {
     return size;
 }
 
-// Below this many entries, a radix pass costs more than std::sort.
-const std::ptrdiff_t RADIX_MIN = 64;
-
 // Asks for the memory at `address` to be read into the cache, without waiting for it.
 void prefetch(const char *address) {
 #if defined(__GNUC__)
@@ -59,40 +56,27 @@ void map_table::add(std::string_view name, std::uint32_t line) {
 
 namespace {
 
-// Sorts entries on their heads, in place: a radix pass puts them in buckets by the head's byte
-// at `shift`, then each bucket is sorted the same way on the next byte. Small buckets, and
-// heads equal in all eight bytes, are finished by std::sort with `before`, which looks at the
-// whole names.
-template <typename Entry, typename Before>
-void sort_entries(Entry *first, Entry *last, int shift, const Before &before) {
-    if (last - first < RADIX_MIN || shift < 0) {
-        std::sort(first, last, before);
-        return;
+// Sorts entries on their heads, keeping the order of equal heads: a stable counting pass on
+// each byte of the heads, the last byte first, moving them between `first` and `spare` (room
+// for as many). A byte that every head shares needs no pass.
+template <typename Entry> void sort_heads(Entry *first, std::size_t count, Entry *spare) {
+    std::size_t counts[8][256] = {};
+    for (std::size_t i = 0; i < count; ++i)
+        for (int b = 0; b < 8; ++b)
+            ++counts[b][first[i].head >> (8 * b) & 0xff];
+    Entry *from = first, *to = spare;
+    for (int b = 0; b < 8; ++b) {
+        std::size_t *const next = counts[b];
+        if (count == 0 || next[first[0].head >> (8 * b) & 0xff] == count)
+            continue;
+        for (std::size_t d = 0, total = 0; d < 256; ++d)
+            total += std::exchange(next[d], total);
+        for (std::size_t i = 0; i < count; ++i)
+            to[next[from[i].head >> (8 * b) & 0xff]++] = from[i];
+        std::swap(from, to);
     }
-    const auto digit = [shift](const Entry &e) {
-        return static_cast<std::size_t>(e.head >> shift) & 0xff;
-    };
-    std::size_t next[256] = {}, end[256];
-    for (const Entry *e = first; e != last; ++e)
-        ++next[digit(*e)];
-    std::size_t total = 0;
-    for (std::size_t d = 0; d < 256; ++d) {
-        const std::size_t size = next[d];
-        next[d] = total;
-        total += size;
-        end[d] = total;
-    }
-    // Each entry is swapped along until it lands in its own bucket.
-    for (std::size_t d = 0; d < 256; ++d) {
-        while (next[d] < end[d]) {
-            Entry e = first[next[d]];
-            for (std::size_t k = digit(e); k != d; k = digit(e))
-                std::swap(e, first[next[k]++]);
-            first[next[d]++] = e;
-        }
-    }
-    for (std::size_t d = 0, start = 0; d < 256; start = end[d++])
-        sort_entries(first + start, first + end[d], shift - 8, before);
+    if (from != first)
+        std::memcpy(first, from, count * sizeof(Entry));
 }
 
 } // namespace
@@ -111,7 +95,17 @@ void sort_map_table(map_table &table) {
     };
     map_table::entry *const entries = table.entries();
     const std::size_t count = table.count();
-    sort_entries(entries, entries + count, 56, before);
+    {
+        const big_block spare(count * sizeof(map_table::entry));
+        sort_heads(entries, count, reinterpret_cast<map_table::entry *>(spare.data()));
+    }
+    // Heads equal in all eight bytes are put in order by the whole names.
+    for (std::size_t i = 0, run = 1; i < count; i += run) {
+        for (run = 1; i + run < count && entries[i + run].head == entries[i].head; ++run) {
+        }
+        if (run > 1)
+            std::sort(entries + i, entries + i + run, before);
+    }
 
     table.names_ = big_block(table.names_size_);
     std::size_t at = 0;

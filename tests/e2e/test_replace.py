@@ -10,6 +10,7 @@ and need root; without root they are skipped.
 """
 
 import argparse
+import hashlib
 import itertools
 import os
 import random
@@ -240,7 +241,11 @@ class Base(unittest.TestCase):
 
     def assert_succeeded(self, result, case="five_names"):
         self.assertEqual((result.returncode, self.errors(result)), (0, []))
-        self.assertEqual(self.outputs(), self.new[case])
+        # Texts of megabytes are compared by digest: unittest takes minutes to show their diff.
+        def short(texts):
+            return {name: text if len(text) < 65536 else hashlib.sha256(text).hexdigest()
+                    for name, text in texts.items()}
+        self.assertEqual(short(self.outputs()), short(self.new[case]))
         self.assertEqual(stray(self.root), [])
 
     def assert_failed(self, result, *parts, status=1):
@@ -1170,17 +1175,24 @@ class CheckAndKeep(Base):
                            os.stat(os.path.join(self.work, name)).st_mtime_ns)
                     for name in OUTPUTS}
 
-        new = self.new["five_names"]
+        # A list whose files outgrow the blocks in which text is compared and copied, too.
+        write(os.path.join(self.maps, "big.txt"), names_list(20000))
+        self.assertEqual(self.run_tool("big.txt").returncode, 0)
+        self.new["big"] = self.outputs()
+        self.assertGreater(len(self.new["big"]["wp_qclist.qc"]), 2 << 20)
         cases = [  # (what, old text of each output given its new text)
             ("the same text", lambda text: text),
             ("a cut-short text", lambda text: text[:len(text) // 2]),
             ("a longer text", lambda text: text + b"more\n"),
-            ("a byte changed in the middle", lambda text: text[:40] + b"#" + text[41:]),
+            ("a byte changed near the start", lambda text: text[:40] + b"#" + text[41:]),
+            ("a byte changed near the end",
+             lambda text: text[:len(text) - 9] + b"#" + text[len(text) - 8:]),
             ("an empty file", lambda text: b""),
         ]
         for in_place in [False, True]:
-            for what, old in cases:
-                with self.subTest(what, in_place=in_place):
+            for (what, old), case in itertools.product(cases, ["five_names", "big"]):
+                new = self.new[case]
+                with self.subTest(what, case=case, in_place=in_place):
                     for name in OUTPUTS:
                         path = os.path.join(self.work, name)
                         write(path, old(new[name]), 0o640)
@@ -1189,12 +1201,12 @@ class CheckAndKeep(Base):
                             os.link(path, path + ".link")
                     before = facts()
                     # --check tells the files that a run would change.
-                    check = subprocess.run([self.tool, "--check", "five_names.txt"],
+                    check = subprocess.run([self.tool, "--check", case + ".txt"],
                                            cwd=self.maps, capture_output=True, env=self.env)
                     stale = {line.split(b":")[0].decode()[3:] for line in check.stdout.splitlines()}
                     self.assertEqual(check.returncode, 1 if stale else 0)
-                    result = self.run_tool("--keep-unchanged", "five_names.txt")
-                    self.assert_succeeded(result)
+                    result = self.run_tool("--keep-unchanged", case + ".txt")
+                    self.assert_succeeded(result, case)
                     after = facts()
                     for name in OUTPUTS:
                         kept = old(new[name]) == new[name]
