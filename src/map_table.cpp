@@ -95,14 +95,10 @@ void sort_map_table(map_table &table) {
     };
     map_table::entry *const entries = table.entries();
     const std::size_t count = table.count();
-    // The sort needs room for as many entries again: the room after them, where there is
-    // enough (lines of 12 bytes or more on average), else a block of its own.
-    big_block spare;
-    if (2 * count > table.room_)
-        spare = big_block(count * sizeof(map_table::entry));
-    sort_heads(entries, count,
-               spare.data() != nullptr ? reinterpret_cast<map_table::entry *>(spare.data())
-                                       : entries + count);
+    {
+        const big_block spare(count * sizeof(map_table::entry));
+        sort_heads(entries, count, reinterpret_cast<map_table::entry *>(spare.data()));
+    }
     // Heads equal in all eight bytes are put in order by the whole names.
     for (std::size_t i = 0, run = 1; i < count; i += run) {
         for (run = 1; i + run < count && entries[i + run].head == entries[i].head; ++run) {
