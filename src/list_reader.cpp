@@ -36,25 +36,20 @@ bool list_reader::next(list_read &read) {
     const char *const start = text_.data() + at_;
     const std::size_t left = text_.size() - at_;
     const std::size_t limit = std::min(left, LIST_READ_SIZE);
-    // One look at each byte up to the line feed: the four dropped, the name, and the rest. A
-    // line feed ends a name, so the name never runs past it; nor does a CR LF pair in text mode,
-    // whose CR ends the name: the name is the same as the bytes give it.
-    std::size_t size = 0, name_size = 0;
-    while (size < std::min(limit, LIST_PREFIX_SIZE) && start[size] != '\n')
-        ++size;
-    if (size == LIST_PREFIX_SIZE) {
-        while (size < limit && !ends_name(start[size]))
-            ++size;
-        name_size = size - LIST_PREFIX_SIZE;
-        while (size < limit && start[size] != '\n')
-            ++size;
-    }
-    if (size < limit)
-        ++size; // the line feed
+    const void *line_feed = std::memchr(start, '\n', limit);
+    std::size_t size = limit;
+    if (line_feed != nullptr)
+        size = static_cast<std::size_t>(static_cast<const char *>(line_feed) - start) + 1;
     else if (text_mode_ && limit == LIST_READ_SIZE && left > limit && start[limit - 1] == '\r' &&
              start[limit] == '\n')
         size = limit + 1; // in text mode the pair is the read's last character, a line feed
     const bool ends_line = start[size - 1] == '\n';
+
+    // A CR LF pair in text mode ends the read, and the CR ends the name: the name is the same
+    // as the bytes give it.
+    std::size_t name_size = 0;
+    while (LIST_PREFIX_SIZE + name_size < size && !ends_name(start[LIST_PREFIX_SIZE + name_size]))
+        ++name_size;
     // An empty name points at a byte that ends names: the line feed, or the end of the text.
     const std::size_t name_at = size > LIST_PREFIX_SIZE ? LIST_PREFIX_SIZE
                                 : ends_line             ? size - 1

@@ -96,6 +96,7 @@ void sort_map_table(map_table &table) {
     map_table::entry *const entries = table.entries();
     const std::size_t count = table.count();
     {
+        // Given back before the names are laid out, so that both are never held at once.
         const big_block spare(count * sizeof(map_table::entry));
         sort_heads(entries, count, reinterpret_cast<map_table::entry *>(spare.data()));
     }

@@ -201,8 +201,7 @@ class text_out {
         char *out = room(fixed + (std::size_t(0) + ... + most_bytes(values)));
         if (out == nullptr)
             return;
-        // Eight tabs, of which the line keeps `tabs`: a copy of a constant size, not a call.
-        std::memcpy(out, "\t\t\t\t\t\t\t\t", MAX_TABS);
+        std::memset(out, '\t', static_cast<std::size_t>(tabs));
         out += tabs;
         ((out = put_literal<Literal, K>(out), out = put_value(out, format.pieces[K].width, values)),
          ...);
@@ -224,21 +223,9 @@ class text_out {
             std::memset(out, ' ', width - text.size());
             out += width - text.size();
         }
-        copy(out, text.data(), text.size());
+        if (!text.empty()) // an empty view may hold no pointer, which memcpy must not get
+            std::memcpy(out, text.data(), text.size());
         return out + text.size();
-    }
-    // Copies `size` bytes. Names are short: from 4 to 16 bytes two copies of a constant size
-    // that overlap do it without a call, which makes the generated files much faster.
-    static void copy(char *out, const char *from, std::size_t size) {
-        if (size >= 8 && size <= 16) {
-            std::memcpy(out, from, 8);
-            std::memcpy(out + size - 8, from + size - 8, 8);
-        } else if (size >= 4 && size < 8) {
-            std::memcpy(out, from, 4);
-            std::memcpy(out + size - 4, from + size - 4, 4);
-        } else if (size != 0) { // an empty view may hold no pointer, which memcpy must not get
-            std::memcpy(out, from, size);
-        }
     }
     static char *put_value(char *out, std::size_t width, long long number);
 

@@ -30,21 +30,6 @@ TEST(TextOut, ExpandsTemplates) {
 
 // Conversions before, at and after every offset around eight-byte words, and literal tails of
 // every length up to two words, next to lines that leave stray bytes past their end.
-// Arguments are copied in pieces by their size: every size up to past the largest piece.
-TEST(TextOut, ArgumentsOfEverySize) {
-    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
-    string_sink sink;
-    text_out out(sink);
-    std::string expected;
-    for (std::size_t size = 0; size <= 40; ++size) {
-        const std::string argument = letters.substr(size % 3, size);
-        out.line(0, FMT("<%s>"), argument);
-        expected += "<" + argument + ">\n";
-    }
-    ASSERT_TRUE(out.flush());
-    EXPECT_EQ(sink.text, expected);
-}
-
 TEST(TextOut, ConversionsAtEveryOffset) {
     string_sink sink;
     text_out out(sink);
