@@ -25,30 +25,11 @@ class file_buffers {
     big_block memory_;
 };
 
-// Reads a file from its start, in blocks, alongside the text given to it, and no further once
-// they differ.
-class file_comparison {
-  public:
-    // Reads into `buffers`' block.
-    file_comparison(os_file file, const file_buffers &buffers)
-        : file_(file), block_(buffers.block()) {}
-    // Compares the next `size` bytes of the text; false once the text and the file differ.
-    bool compare(const char *data, std::size_t size);
-    // After the last of the text: whether the file holds exactly that text. A read error is
-    // kept in error(), and the file then counts as different.
-    bool equal();
-    int error() const { return error_; }
-
-  private:
-    bool refill();
-
-    os_file file_;
-    char *block_;
-    std::size_t at_ = 0, got_ = 0;
-    std::uint64_t offset_ = 0;
-    bool differs_ = false;
-    int error_ = 0;
-};
+// Whether `file`, read from its start, holds exactly the text that `emit` writes with
+// `line_end`, printing and reading through `buffers`. Printing stops at the first difference. A
+// read error is kept in `error`, and the file then counts as different.
+bool holds_text(os_file file, const std::function<void(text_out &)> &emit, const char *line_end,
+                const file_buffers &buffers, int &error);
 
 // How a generated file on disk compares with the text a run would write. `line_ends`: stale,
 // but equal to that text with the other line ends ("\r\n" for "\n", or the reverse).

@@ -11,64 +11,21 @@
 
 namespace {
 
-// Copies the first `size` bytes of `from` to the end of `to`, through `block`.
-int copy_start(os_file from, os_file to, std::uint64_t size, char *block, std::size_t block_size) {
-    std::size_t got = 0;
-    int error = 0;
-    for (std::uint64_t at = 0; error == 0 && at < size; at += got) {
-        const std::uint64_t left = size - at;
-        error = read_file_at(from, at, block, left < block_size ? left : block_size, got);
-        if (error == 0 && got == 0)
-            error = EIO; // the file is shorter than it was
-        if (error == 0)
-            error = write_file(to, block, got);
-    }
-    return error;
-}
-
-// Writes text to the file that `make` makes, giving its handle. With an `old` file, the text is
-// first only compared with it: the file is made at the first difference, and the text before
-// it, equal, is copied from the old file, so that text that does not change is only read. The
-// first failure is kept, and later writes are refused.
+// Writes text to a file. The first failure is kept, and later writes are refused.
 class file_sink final : public byte_sink {
   public:
-    file_sink(const std::function<int(os_file &)> &make, os_file old, const file_buffers &buffers)
-        : make_(make), old_(old), buffers_(buffers), comparison_(old, buffers) {
-        if (old == NO_FILE)
-            error_ = begin();
-    }
+    explicit file_sink(os_file file) : file_(file) {}
     bool write(const char *data, std::size_t size) override {
-        if (error_ == 0 && comparing_ && !comparison_.compare(data, size))
-            error_ = begin();
-        if (error_ == 0 && !comparing_)
+        if (error_ == 0)
             error_ = write_file(file_, data, size);
         size_ += size;
         return error_ == 0;
-    }
-    // After the last write: whether the old file holds exactly the text; if not, the file
-    // made holds it, unless error() says otherwise.
-    bool unchanged() {
-        if (error_ == 0 && comparing_ && !comparison_.equal())
-            error_ = begin();
-        return error_ == 0 && comparing_;
     }
     int error() const { return error_; }
     std::uint64_t size() const { return size_; }
 
   private:
-    int begin() {
-        comparing_ = false;
-        const int error = make_(file_);
-        return error != 0
-                   ? error
-                   : copy_start(old_, file_, size_, buffers_.block(), file_buffers::BLOCK_SIZE);
-    }
-
-    const std::function<int(os_file &)> &make_;
-    os_file old_, file_ = NO_FILE;
-    const file_buffers &buffers_;
-    file_comparison comparison_;
-    bool comparing_ = true;
+    os_file file_;
     std::uint64_t size_ = 0;
     int error_ = 0;
 };
@@ -132,21 +89,24 @@ int output_set::make_temporary(output &file) {
 }
 
 int output_set::write_text(output &file, const emit_text &emit) {
-    const bool compare = keep_unchanged_ && file.old.regular && file.old.readable;
-    const std::function<int(os_file &)> make = [&](os_file &text) {
-        const int error = make_temporary(file);
-        text = file.text;
+    // A file whose text would not change is only read, and keeps its times. One that cannot be
+    // read counts as changed.
+    int read_error = 0;
+    file.unchanged = keep_unchanged_ && file.old.regular && file.old.readable &&
+                     holds_text(file.old.file, emit, line_end_, buffers_, read_error);
+    if (file.unchanged)
+        return 0;
+    int error = make_temporary(file);
+    if (error != 0)
         return error;
-    };
-    file_sink sink(make, compare ? file.old.file : NO_FILE, buffers_);
+    file_sink sink(file.text);
     text_out out(sink, line_end_, buffers_.text(), file_buffers::TEXT_SIZE);
     emit(out);
     out.flush();
     file.size = sink.size();
-    file.unchanged = sink.unchanged();
-    if (sink.error() != 0 || file.unchanged || file.in_place)
+    if (sink.error() != 0 || file.in_place)
         return sink.error();
-    int error = give_facts(file.text, file.old);
+    error = give_facts(file.text, file.old);
     // A file that cannot be given what the old one has: the old file is written instead.
     if (cannot_give(error) && file.old.file != NO_FILE) {
         file.in_place = true;
@@ -191,8 +151,14 @@ int output_set::copy_in_place(const output &file) {
     // Static: nothing is allocated from the first rename on.
     static char block[64 * 1024];
     int error = begin_in_place(file.old, file.size);
-    if (error == 0)
-        error = copy_start(file.text, file.old.file, file.size, block, sizeof block);
+    std::size_t got = 0;
+    for (std::uint64_t at = 0; error == 0 && at < file.size; at += got) {
+        error = read_file_at(file.text, at, block, sizeof block, got);
+        if (error == 0 && got == 0)
+            error = EIO; // the text is shorter than it was written
+        if (error == 0)
+            error = write_file(file.old.file, block, got);
+    }
     return error != 0 ? error : end_in_place(file.old, file.size);
 }
 

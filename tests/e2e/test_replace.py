@@ -192,24 +192,29 @@ class Base(unittest.TestCase):
         """Runs the tool under strace, which stops it (SIGSTOP) as it leaves the call that
         `stop` names ("rename:when=1"), on `path` alone where given; calls meanwhile() while it
         is stopped, then lets it go on. Returns its status and standard error."""
-        run = subprocess.Popen(self.strace(stop + ":signal=STOP", path=path) + [self.tool] +
-                               (list(args) or ["five_names.txt"]), cwd=self.maps,
-                               env=self.traced_env, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                               start_new_session=True)
-        try:
-            deadline = time.monotonic() + 60
-            while "stopped by SIGSTOP" not in self.traced() and time.monotonic() < deadline:
-                time.sleep(0.01)
-            self.assertIn("stopped by SIGSTOP", self.traced())
-            meanwhile()
-            with open("/proc/%d/task/%d/children" % (run.pid, run.pid)) as children:
-                os.kill(int(children.read()), signal.SIGCONT)
-            return run.wait(timeout=60), run.communicate()[1]
-        finally:
-            if run.poll() is None:
-                os.killpg(run.pid, signal.SIGKILL)
-                run.communicate()
+        # Standard error goes to a file: a run with many warnings would fill a pipe and wait
+        # before the call.
+        with tempfile.TemporaryFile() as errors:
+            run = subprocess.Popen(self.strace(stop + ":signal=STOP", path=path) + [self.tool] +
+                                   (list(args) or ["five_names.txt"]), cwd=self.maps,
+                                   env=self.traced_env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=errors,
+                                   start_new_session=True)
+            try:
+                deadline = time.monotonic() + 60
+                while "stopped by SIGSTOP" not in self.traced() and time.monotonic() < deadline:
+                    time.sleep(0.01)
+                self.assertIn("stopped by SIGSTOP", self.traced())
+                meanwhile()
+                with open("/proc/%d/task/%d/children" % (run.pid, run.pid)) as children:
+                    os.kill(int(children.read()), signal.SIGCONT)
+                status = run.wait(timeout=60)
+                errors.seek(0)
+                return status, errors.read()
+            finally:
+                if run.poll() is None:
+                    os.killpg(run.pid, signal.SIGKILL)
+                    run.wait()
 
     def make_old(self, mode=0o644, owner=None, directory=None, attribute=False):
         directory = directory or self.work
@@ -1222,6 +1227,39 @@ class CheckAndKeep(Base):
         kept = subprocess.run([self.tool, "--keep-unchanged", "five_names.txt"], cwd=self.maps,
                               capture_output=True)
         self.assertEqual(plain.stdout, kept.stdout)
+
+    @needs_strace
+    def test_keep_unchanged_writes_the_text_it_makes_whatever_the_old_file_does(self):
+        # The old files are those of a list of 25,000 names; a name added at the end changes
+        # wp_aliases.qc only past its first MiB, the block in which text is compared.
+        old_list, new_list = names_list(25000), names_list(25000) + b"map_zz.qc\n"
+        write(os.path.join(self.maps, "new.txt"), new_list)
+        self.assertEqual(self.run_tool("new.txt").returncode, 0)
+        self.new["new"] = self.outputs()
+        write(os.path.join(self.maps, "old.txt"), old_list)
+        path = os.path.join(self.work, "wp_aliases.qc")
+
+        def edit_the_compared_block():
+            with open(path, "r+b") as f:
+                f.seek(100)
+                f.write(b"EDITED")
+
+        cases = [  # (what, how the run goes)
+            ("the old file cannot be read past its first block", lambda: self.run_tool(
+                "--keep-unchanged", "new.txt",
+                wrapper=self.strace("pread64:error=EIO:when=2+", path=path))),
+            ("the compared text changes in the old file", lambda: self.stopped_run(
+                "pread64:when=1", path, edit_the_compared_block, "--keep-unchanged", "new.txt")),
+        ]
+        for what, run in cases:
+            with self.subTest(what):
+                self.assertEqual(self.run_tool("old.txt").returncode, 0)
+                old, new = read(path), self.new["new"]["wp_aliases.qc"]
+                self.assertGreater(next(i for i in range(len(old)) if old[i] != new[i]), 1 << 20)
+                result = run()
+                status = result[0] if isinstance(result, tuple) else result.returncode
+                self.assertEqual(status, 0)
+                self.assert_succeeded(subprocess.CompletedProcess([], 0, b"", b""), "new")
 
     def test_a_lock_held_on_the_folders_stalls_nothing(self):
         # Any user who may read a folder may flock it: a run and --check go on regardless.
