@@ -51,10 +51,6 @@ std::string read_link(int found, std::string &destination, std::size_t size_hint
 
 } // namespace
 
-std::string last_component(const std::string &path) {
-    return path.substr(directory_part(path).size());
-}
-
 std::string follow_links(const std::string &path, opened_file &opened, descriptor &directory,
                          descriptor &found, struct stat &status, bool &kernel_link) {
     std::string &destination = opened.destination;

@@ -22,9 +22,6 @@ struct descriptor {
     }
 };
 
-// The last component of `path`: the name after its directory part.
-std::string last_component(const std::string &path);
-
 // Follows symbolic links from `path` to the file they name, which need not exist. Each link,
 // and the directory that holds it, is looked at and read through a descriptor of its own,
 // opened without following it. A link is followed only where it belongs to this user or to

@@ -51,8 +51,18 @@ struct opened_file {
 // - To compare (--check): a file that is there must be a regular file.
 enum class open_purpose { read, replace, compare };
 std::string open_file(const std::string &path, open_purpose purpose, opened_file &opened);
+// Whether two paths end in one file name: the same bytes, or on Windows the same but for
+// letter case, as its file systems compare names.
+bool same_file_name(const std::string &one, const std::string &other);
 // Whether two opened outputs are one file: one regular file, or one new name in one directory.
-bool same_file(const opened_file &one, const opened_file &other);
+inline bool same_file(const opened_file &one, const opened_file &other) {
+    const bool exists = one.file != NO_FILE, other_exists = other.file != NO_FILE;
+    if (exists || other_exists)
+        return exists && other_exists && one.regular && other.regular &&
+               one.device == other.device && one.inode == other.inode;
+    return one.device == other.device && one.inode == other.inode &&
+           same_file_name(one.destination, other.destination);
+}
 
 // Reads at most `size` bytes; `got` is 0 at the end. 0 or an errno value, as for the others.
 int read_file(os_file file, char *data, std::size_t size, std::size_t &got);
@@ -91,3 +101,7 @@ void remove_file(const char *path);
 std::string temporary_directory();
 // The directory part of `path`, with its last separator ("" for a bare name).
 std::string directory_part(const std::string &path);
+// The last component of `path`: the name after its directory part.
+inline std::string last_component(const std::string &path) {
+    return path.substr(directory_part(path).size());
+}

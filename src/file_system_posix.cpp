@@ -135,13 +135,8 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     return "";
 }
 
-bool same_file(const opened_file &one, const opened_file &other) {
-    const bool exists = one.file != NO_FILE, other_exists = other.file != NO_FILE;
-    if (exists || other_exists)
-        return exists && other_exists && one.regular && other.regular &&
-               one.device == other.device && one.inode == other.inode;
-    return one.device == other.device && one.inode == other.inode &&
-           last_component(one.destination) == last_component(other.destination);
+bool same_file_name(const std::string &one, const std::string &other) {
+    return last_component(one) == last_component(other);
 }
 
 int read_file(os_file file, char *data, std::size_t size, std::size_t &got) {

@@ -80,10 +80,6 @@ std::string last_error_text() {
     return std::strerror(errno_of(GetLastError()));
 }
 
-std::string last_component(const std::string &path) {
-    return path.substr(directory_part(path).size());
-}
-
 std::uint64_t index_of(const BY_HANDLE_FILE_INFORMATION &info) {
     return (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
 }
@@ -225,15 +221,9 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     return "";
 }
 
-bool same_file(const opened_file &one, const opened_file &other) {
-    const bool exists = one.file != NO_FILE, other_exists = other.file != NO_FILE;
-    if (exists || other_exists)
-        return exists && other_exists && one.regular && other.regular &&
-               one.device == other.device && one.inode == other.inode;
-    return one.device == other.device && one.inode == other.inode &&
-           CompareStringOrdinal(wide(last_component(one.destination)).c_str(), -1,
-                                wide(last_component(other.destination)).c_str(), -1,
-                                TRUE) == CSTR_EQUAL;
+bool same_file_name(const std::string &one, const std::string &other) {
+    return CompareStringOrdinal(wide(last_component(one)).c_str(), -1,
+                                wide(last_component(other)).c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
 int read_file(os_file file, char *data, std::size_t size, std::size_t &got) {
