@@ -86,10 +86,9 @@ void sort_map_table(map_table &table) {
     const auto whole = [text](const map_table::entry &e) {
         return std::string_view(text + e.start, name_size(text + e.start));
     };
+    // For entries whose heads are equal. string_view compares bytes as unsigned values, a prefix
+    // first.
     const auto before = [&whole](const map_table::entry &a, const map_table::entry &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        // string_view compares bytes as unsigned values, a prefix first.
         const int order = whole(a).compare(whole(b));
         return order != 0 ? order < 0 : a.start < b.start; // equal names keep list order
     };
