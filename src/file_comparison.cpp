@@ -9,13 +9,15 @@
 
 namespace {
 
-// Reads a file from its start, in blocks, as the text comes, and refuses the text once they
-// differ, so that the printer stops.
+// Reads a file from its start, in blocks, as the text comes. Without a copy it refuses the
+// text once they differ, so that the printer stops; with one, it hands the copy all of the text.
 class comparing_sink final : public byte_sink {
   public:
-    comparing_sink(os_file file, const file_buffers &buffers)
-        : file_(file), block_(buffers.block()) {}
+    comparing_sink(os_file file, const file_buffers &buffers, byte_sink *copy)
+        : file_(file), block_(buffers.block()), copy_(copy) {}
     bool write(const char *data, std::size_t size) override {
+        if (copy_ != nullptr && !copy_->write(data, size))
+            return false;
         while (size > 0 && !differs_) {
             if (at_ == got_ && !refill()) {
                 differs_ = true; // the file ends first, or cannot be read
@@ -27,7 +29,7 @@ class comparing_sink final : public byte_sink {
             data += n;
             size -= n;
         }
-        return !differs_;
+        return copy_ != nullptr || !differs_;
     }
     // After the last of the text: whether the file holds exactly that text.
     bool equal() {
@@ -48,6 +50,7 @@ class comparing_sink final : public byte_sink {
 
     os_file file_;
     char *block_;
+    byte_sink *copy_;
     std::size_t at_ = 0, got_ = 0;
     std::uint64_t offset_ = 0;
     bool differs_ = false;
@@ -57,8 +60,8 @@ class comparing_sink final : public byte_sink {
 } // namespace
 
 bool holds_text(os_file file, const std::function<void(text_out &)> &emit, const char *line_end,
-                const file_buffers &buffers, int &error) {
-    comparing_sink sink(file, buffers);
+                const file_buffers &buffers, int &error, byte_sink *copy) {
+    comparing_sink sink(file, buffers, copy);
     text_out out(sink, line_end, buffers.text(), file_buffers::TEXT_SIZE);
     emit(out);
     out.flush();

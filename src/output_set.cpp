@@ -91,8 +91,11 @@ int output_set::make_temporary(output &file) {
 int output_set::write_text(output &file, const emit_text &emit) {
     // A file whose text would not change is only read, and keeps its times. One that cannot be
     // read counts as changed.
+    const bool compare = keep_unchanged_ && file.old.regular && file.old.readable;
     int read_error = 0;
-    file.unchanged = keep_unchanged_ && file.old.regular && file.old.readable &&
+    // Once one file of the set has changed, the others most likely have too: they are written
+    // as they are compared, not compared first and then printed again.
+    file.unchanged = compare && !set_changed_ &&
                      holds_text(file.old.file, emit, line_end_, buffers_, read_error);
     if (file.unchanged)
         return 0;
@@ -100,11 +103,17 @@ int output_set::write_text(output &file, const emit_text &emit) {
     if (error != 0)
         return error;
     file_sink sink(file.text);
-    text_out out(sink, line_end_, buffers_.text(), file_buffers::TEXT_SIZE);
-    emit(out);
-    out.flush();
+    if (compare && set_changed_) {
+        // Where the text is the same after all, its temporary file goes unused.
+        file.unchanged = holds_text(file.old.file, emit, line_end_, buffers_, read_error, &sink);
+    } else {
+        text_out out(sink, line_end_, buffers_.text(), file_buffers::TEXT_SIZE);
+        emit(out);
+        out.flush();
+    }
     file.size = sink.size();
-    if (sink.error() != 0 || file.in_place)
+    set_changed_ = set_changed_ || !file.unchanged;
+    if (sink.error() != 0 || file.in_place || file.unchanged)
         return sink.error();
     error = give_facts(file.text, file.old);
     // A file that cannot be given what the old one has: the old file is written instead.

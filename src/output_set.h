@@ -60,6 +60,7 @@ class output_set {
     std::string commit_failure(const output &failed, int error) const;
 
     bool keep_unchanged_;
+    bool set_changed_ = false; // a file written so far has new text
     const char *line_end_;
     const file_buffers &buffers_;
     std::vector<output> outputs_;

@@ -1194,13 +1194,19 @@ class CheckAndKeep(Base):
              lambda text: text[:len(text) - 9] + b"#" + text[len(text) - 8:]),
             ("an empty file", lambda text: b""),
         ]
-        for in_place in [False, True]:
+        # Once the first file has changed, the others are compared as they are written: each
+        # case is run with maps.h as the case has it, and with maps.h changed.
+        first_changed = cases[3][1]
+        for in_place, first in itertools.product([False, True], ["as the others", "changed"]):
             for (what, old), case in itertools.product(cases, ["five_names", "big"]):
                 new = self.new[case]
-                with self.subTest(what, case=case, in_place=in_place):
+                with self.subTest(what, case=case, in_place=in_place, first=first):
+                    old_texts = {}
                     for name in OUTPUTS:
                         path = os.path.join(self.work, name)
-                        write(path, old(new[name]), 0o640)
+                        old_texts[name] = (first_changed if first == "changed" and
+                                           name == OUTPUTS[0] else old)(new[name])
+                        write(path, old_texts[name], 0o640)
                         os.utime(path, ns=(10**18, 10**18))
                         if in_place and not os.path.exists(path + ".link"):
                             os.link(path, path + ".link")
@@ -1214,7 +1220,7 @@ class CheckAndKeep(Base):
                     self.assert_succeeded(result, case)
                     after = facts()
                     for name in OUTPUTS:
-                        kept = old(new[name]) == new[name]
+                        kept = old_texts[name] == new[name]
                         self.assertEqual(before[name] == after[name], kept, name)
                         self.assertEqual(name in stale, not kept, name)
                         self.assertEqual(
