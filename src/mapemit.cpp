@@ -25,6 +25,11 @@ namespace {
 
 // --check's exit status when it cannot check.
 const int CANNOT_CHECK = 2;
+// Below this many names a second thread costs more than it saves.
+const std::size_t SECOND_CORE_MIN_NAMES = 10000;
+// The loader's place in OUTPUT_FILES.
+const std::size_t LOADER_INDEX = 1;
+static_assert(OUTPUT_FILES[LOADER_INDEX].emit == emit_loader, "the loader's place");
 
 // Changes to `directory`, from the directory that the last call changed to.
 bool change_directory(const std::string &directory, std::string &error) {
@@ -110,6 +115,11 @@ int write_outputs(const map_table &table, const command_line &command,
     for (const output_file &file : OUTPUT_FILES)
         if (!files.add(file.path, error))
             return fail(error);
+    // The loader's text is over half of all: a second core writes it while this one writes the
+    // others, where the table is big enough for that to pay.
+    const bool meanwhile = !command.keep_unchanged && table.count() >= SECOND_CORE_MIN_NAMES;
+    if (meanwhile)
+        files.write_meanwhile(LOADER_INDEX, [&](text_out &out) { emit_loader(table, out); });
     for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
         const output_file &file = OUTPUT_FILES[i];
         // The progress listing comes once the header is written.
@@ -117,10 +127,13 @@ int write_outputs(const map_table &table, const command_line &command,
             !print([&](text_out &console) { emit_progress(table, console); }, command.quiet,
                    buffers, error))
             return fail(error);
-        if (!files.write(
+        if (!(meanwhile && i == LOADER_INDEX) &&
+            !files.write(
                 i, [&](text_out &out) { file.emit(table, out); }, error))
             return fail(error);
     }
+    if (meanwhile && !files.wait(error))
+        return fail(error);
     return files.commit(error) ? 0 : fail(error);
 }
 

@@ -43,6 +43,8 @@ bool cannot_give(int error) {
 } // namespace
 
 output_set::~output_set() {
+    if (meanwhile_.valid())
+        meanwhile_.wait(); // its file is closed and removed only once it is done with it
     for (output &file : outputs_) {
         // Closed first: Windows removes no open file.
         for (const os_file handle : {file.old.file, file.text})
@@ -88,7 +90,7 @@ int output_set::make_temporary(output &file) {
     return error;
 }
 
-int output_set::write_text(output &file, const emit_text &emit) {
+int output_set::write_text(output &file, const emit_text &emit, char *printer) {
     // A file whose text would not change is only read, and keeps its times. One that cannot be
     // read counts as changed.
     const bool compare = keep_unchanged_ && file.old.regular && file.old.readable;
@@ -99,7 +101,7 @@ int output_set::write_text(output &file, const emit_text &emit) {
                      holds_text(file.old.file, emit, line_end_, buffers_, read_error);
     if (file.unchanged)
         return 0;
-    int error = make_temporary(file);
+    int error = file.text != NO_FILE ? 0 : make_temporary(file);
     if (error != 0)
         return error;
     file_sink sink(file.text);
@@ -107,12 +109,13 @@ int output_set::write_text(output &file, const emit_text &emit) {
         // Where the text is the same after all, its temporary file goes unused.
         file.unchanged = holds_text(file.old.file, emit, line_end_, buffers_, read_error, &sink);
     } else {
-        text_out out(sink, line_end_, buffers_.text(), file_buffers::TEXT_SIZE);
+        text_out out(sink, line_end_, printer, file_buffers::TEXT_SIZE);
         emit(out);
         out.flush();
     }
     file.size = sink.size();
-    set_changed_ = set_changed_ || !file.unchanged;
+    if (compare && !file.unchanged)
+        set_changed_ = true;
     if (sink.error() != 0 || file.in_place || file.unchanged)
         return sink.error();
     error = give_facts(file.text, file.old);
@@ -129,7 +132,38 @@ int output_set::write_text(output &file, const emit_text &emit) {
 
 bool output_set::write(std::size_t index, const emit_text &emit, std::string &error) {
     output &file = outputs_.at(index);
-    const int write_error = write_text(file, emit);
+    return outcome(file, write_text(file, emit, buffers_.text()), error);
+}
+
+void output_set::write_meanwhile(std::size_t index, emit_text emit) {
+    output &file = outputs_.at(index);
+    meanwhile_index_ = index;
+    const int error = make_temporary(file);
+    // Without comparisons the buffers' comparison block is free: the second printer's buffer.
+    auto work = [this, &file, emit = std::move(emit), error] {
+        return error != 0 ? error : write_text(file, emit, buffers_.block());
+    };
+    // Started while interrupts are held, the thread never takes them.
+    bool started = true;
+    hold_interrupts();
+    try {
+        meanwhile_ = std::async(std::launch::async, work);
+    } catch (const std::system_error &) { // no thread to be had
+        started = false;
+    }
+    release_interrupts();
+    if (!started) {
+        std::promise<int> done;
+        done.set_value(work());
+        meanwhile_ = done.get_future();
+    }
+}
+
+bool output_set::wait(std::string &error) {
+    return outcome(outputs_.at(meanwhile_index_), meanwhile_.get(), error);
+}
+
+bool output_set::outcome(const output &file, int write_error, std::string &error) const {
     if (write_error != 0)
         error = shown(file.target) + ": " +
                 (file.temporary_failed

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class output_set {
     // in the temporary directory where its directory takes no new files (it is then written in
     // place). Returns false with `error` set.
     bool write(std::size_t index, const emit_text &emit, std::string &error);
+    // As write(), but on a second thread while the caller writes the others, for a set without
+    // `keep_unchanged`; wait() gives its outcome. The temporary file is made on the caller's
+    // thread, which alone takes interrupts. Where no thread can be had, it writes at once.
+    void write_meanwhile(std::size_t index, emit_text emit);
+    bool wait(std::string &error);
     // Puts every written file in place, interrupts held: renames first, in-place writes last.
     // Returns false with `error` set where any step failed; until the first rename nothing
     // has changed.
@@ -53,7 +59,8 @@ class output_set {
         bool done = false; // holds its new text: renamed, written in place, or unchanged
     };
     int make_temporary(output &file);
-    int write_text(output &file, const emit_text &emit);
+    int write_text(output &file, const emit_text &emit, char *printer);
+    bool outcome(const output &file, int write_error, std::string &error) const;
     int put_in_place(output &file);
     // Copies the text of `file` into its old file, through the handle it was checked with.
     int copy_in_place(const output &file);
@@ -64,4 +71,6 @@ class output_set {
     const char *line_end_;
     const file_buffers &buffers_;
     std::vector<output> outputs_;
+    std::future<int> meanwhile_; // the write on the second thread
+    std::size_t meanwhile_index_ = 0;
 };
