@@ -90,15 +90,15 @@ int output_set::make_temporary(output &file) {
     return error;
 }
 
-int output_set::write_text(output &file, const emit_text &emit, char *printer) {
+int output_set::write_text(output &file, const emit_text &emit, const file_buffers &buffers) {
     // A file whose text would not change is only read, and keeps its times. One that cannot be
     // read counts as changed.
     const bool compare = keep_unchanged_ && file.old.regular && file.old.readable;
     int read_error = 0;
     // Once one file of the set has changed, the others most likely have too: they are written
     // as they are compared, not compared first and then printed again.
-    file.unchanged = compare && !set_changed_ &&
-                     holds_text(file.old.file, emit, line_end_, buffers_, read_error);
+    file.unchanged =
+        compare && !set_changed_ && holds_text(file.old.file, emit, line_end_, buffers, read_error);
     if (file.unchanged)
         return 0;
     int error = file.text != NO_FILE ? 0 : make_temporary(file);
@@ -107,14 +107,14 @@ int output_set::write_text(output &file, const emit_text &emit, char *printer) {
     file_sink sink(file.text);
     if (compare && set_changed_) {
         // Where the text is the same after all, its temporary file goes unused.
-        file.unchanged = holds_text(file.old.file, emit, line_end_, buffers_, read_error, &sink);
+        file.unchanged = holds_text(file.old.file, emit, line_end_, buffers, read_error, &sink);
     } else {
-        text_out out(sink, line_end_, printer, file_buffers::TEXT_SIZE);
+        text_out out(sink, line_end_, buffers.text(), file_buffers::TEXT_SIZE);
         emit(out);
         out.flush();
     }
     file.size = sink.size();
-    if (compare && !file.unchanged)
+    if (keep_unchanged_ && !file.unchanged)
         set_changed_ = true;
     if (sink.error() != 0 || file.in_place || file.unchanged)
         return sink.error();
@@ -132,16 +132,16 @@ int output_set::write_text(output &file, const emit_text &emit, char *printer) {
 
 bool output_set::write(std::size_t index, const emit_text &emit, std::string &error) {
     output &file = outputs_.at(index);
-    return outcome(file, write_text(file, emit, buffers_.text()), error);
+    return outcome(file, write_text(file, emit, buffers_), error);
 }
 
 void output_set::write_meanwhile(std::size_t index, emit_text emit) {
     output &file = outputs_.at(index);
     meanwhile_index_ = index;
     const int error = make_temporary(file);
-    // Without comparisons the buffers' comparison block is free: the second printer's buffer.
+    second_buffers_ = std::make_unique<file_buffers>();
     auto work = [this, &file, emit = std::move(emit), error] {
-        return error != 0 ? error : write_text(file, emit, buffers_.block());
+        return error != 0 ? error : write_text(file, emit, *second_buffers_);
     };
     // Started while interrupts are held, the thread never takes them.
     bool started = true;

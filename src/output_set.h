@@ -2,10 +2,12 @@
 // place only when all are complete, keeping what the user set on the old file.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,9 +37,13 @@ class output_set {
     // in the temporary directory where its directory takes no new files (it is then written in
     // place). Returns false with `error` set.
     bool write(std::size_t index, const emit_text &emit, std::string &error);
-    // As write(), but on a second thread while the caller writes the others, for a set without
-    // `keep_unchanged`; wait() gives its outcome. The temporary file is made on the caller's
-    // thread, which alone takes interrupts. Where no thread can be had, it writes at once.
+    // True when every file from here on is written whole: without `keep_unchanged`, or once a
+    // file has changed.
+    bool writes_whole() const { return !keep_unchanged_ || set_changed_; }
+    // As write(), but on a second thread while the caller writes the others, for a file written
+    // whole (see writes_whole); wait() gives its outcome. The temporary file is made on the
+    // caller's thread, which alone takes interrupts. Where no thread can be had, it writes at
+    // once.
     void write_meanwhile(std::size_t index, emit_text emit);
     bool wait(std::string &error);
     // Puts every written file in place, interrupts held: renames first, in-place writes last.
@@ -59,7 +65,7 @@ class output_set {
         bool done = false; // holds its new text: renamed, written in place, or unchanged
     };
     int make_temporary(output &file);
-    int write_text(output &file, const emit_text &emit, char *printer);
+    int write_text(output &file, const emit_text &emit, const file_buffers &buffers);
     bool outcome(const output &file, int write_error, std::string &error) const;
     int put_in_place(output &file);
     // Copies the text of `file` into its old file, through the handle it was checked with.
@@ -67,10 +73,11 @@ class output_set {
     std::string commit_failure(const output &failed, int error) const;
 
     bool keep_unchanged_;
-    bool set_changed_ = false; // a file written so far has new text
+    std::atomic<bool> set_changed_{false}; // a file written so far has new text
     const char *line_end_;
     const file_buffers &buffers_;
     std::vector<output> outputs_;
-    std::future<int> meanwhile_; // the write on the second thread
+    std::unique_ptr<file_buffers> second_buffers_; // the second thread's
+    std::future<int> meanwhile_;                   // the write on the second thread
     std::size_t meanwhile_index_ = 0;
 };
