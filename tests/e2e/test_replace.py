@@ -1271,35 +1271,39 @@ class CheckAndKeep(Base):
 
     @needs_strace
     def test_keep_unchanged_writes_the_text_it_makes_whatever_the_old_file_does(self):
-        # The old files are those of a list of 25,000 names; a name added at the end changes
-        # wp_aliases.qc only past its first MiB, the block in which text is compared.
-        old_list, new_list = names_list(25000), names_list(25000) + b"map_zz.qc\n"
+        # The old files are those of a list of 50,000 names; a name added at the end changes
+        # wp_aliases.qc and wp_qclist.qc only past their first MiB, the block in which text is
+        # compared. maps.h changes first: wp_qclist.qc is then written and compared on the
+        # second thread, wp_aliases.qc on the first.
+        old_list, new_list = names_list(50000), names_list(50000) + b"map_zz.qc\n"
         write(os.path.join(self.maps, "new.txt"), new_list)
         self.assertEqual(self.run_tool("new.txt").returncode, 0)
         self.new["new"] = self.outputs()
         write(os.path.join(self.maps, "old.txt"), old_list)
-        path = os.path.join(self.work, "wp_aliases.qc")
 
-        def edit_the_compared_block():
+        def edit_the_compared_block(path):
             with open(path, "r+b") as f:
                 f.seek(100)
                 f.write(b"EDITED")
 
-        cases = [  # (what, how the run goes)
-            ("the old file cannot be read past its first block", lambda: self.run_tool(
+        cases = [  # (what, how the run goes given the old file's path)
+            ("the old file cannot be read past its first block", lambda path: self.run_tool(
                 "--keep-unchanged", "new.txt",
                 wrapper=self.strace("pread64:error=EIO:when=2+", path=path))),
-            ("the compared text changes in the old file", lambda: self.stopped_run(
-                "pread64:when=1", path, edit_the_compared_block, "--keep-unchanged", "new.txt")),
+            ("the compared text changes in the old file", lambda path: self.stopped_run(
+                "pread64:when=1", path, lambda: edit_the_compared_block(path), "--keep-unchanged",
+                "new.txt")),
         ]
-        for what, run in cases:
-            with self.subTest(what):
+        for (what, run), name in itertools.product(cases, ["wp_aliases.qc", "wp_qclist.qc"]):
+            with self.subTest(what, name=name):
+                path = os.path.join(self.work, name)
                 self.assertEqual(self.run_tool("old.txt").returncode, 0)
-                old, new = read(path), self.new["new"]["wp_aliases.qc"]
+                old, new = read(path), self.new["new"][name]
                 self.assertGreater(next(i for i in range(len(old)) if old[i] != new[i]), 1 << 20)
-                result = run()
+                result = run(path)
                 status = result[0] if isinstance(result, tuple) else result.returncode
                 self.assertEqual(status, 0)
+                self.assertRegex(self.traced(), r"pread64\(.*\n")  # the old file was compared
                 self.assert_succeeded(subprocess.CompletedProcess([], 0, b"", b""), "new")
 
     def test_a_lock_held_on_the_folders_stalls_nothing(self):
