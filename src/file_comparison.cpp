@@ -9,15 +9,15 @@
 
 namespace {
 
-// Reads a file from its start, in blocks, as the text comes. Without a copy it refuses the
-// text once they differ, so that the printer stops; with one, it hands the copy all of the text.
+// Reads a file from its start, in blocks, as the text comes, and hands the text to a copy where
+// there is one. It refuses the text once they differ, so that the printer stops, unless the copy
+// still takes it; a copy that fails does not stop the comparison.
 class comparing_sink final : public byte_sink {
   public:
     comparing_sink(os_file file, const file_buffers &buffers, byte_sink *copy)
         : file_(file), block_(buffers.block()), copy_(copy) {}
     bool write(const char *data, std::size_t size) override {
-        if (copy_ != nullptr && !copy_->write(data, size))
-            return false;
+        const bool copied = copy_ != nullptr && copy_->write(data, size);
         while (size > 0 && !differs_) {
             if (at_ == got_ && !refill()) {
                 differs_ = true; // the file ends first, or cannot be read
@@ -29,7 +29,7 @@ class comparing_sink final : public byte_sink {
             data += n;
             size -= n;
         }
-        return copy_ != nullptr || !differs_;
+        return copied || !differs_;
     }
     // After the last of the text: whether the file holds exactly that text.
     bool equal() {

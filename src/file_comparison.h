@@ -27,8 +27,9 @@ class file_buffers {
 
 // Whether `file`, read from its start, holds exactly the text that `emit` writes with
 // `line_end`, printing and reading through `buffers`. Printing stops at the first difference,
-// unless `copy` is given: it is then handed the whole text. A read error is kept in `error`,
-// and the file then counts as different.
+// unless `copy` is given and takes the text: it is then handed the whole text. A copy that
+// fails leaves the comparison to go on. A read error is kept in `error`, and the file then
+// counts as different.
 bool holds_text(os_file file, const std::function<void(text_out &)> &emit, const char *line_end,
                 const file_buffers &buffers, int &error, byte_sink *copy = nullptr);
 

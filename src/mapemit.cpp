@@ -133,8 +133,12 @@ int write_outputs(const map_table &table, const command_line &command,
             return fail(error);
         if (!(meanwhile && i == LOADER_INDEX) &&
             !files.write(
-                i, [&](text_out &out) { file.emit(table, out); }, error))
-            return fail(error);
+                i, [&](text_out &out) { file.emit(table, out); }, error)) {
+            // The files' failures are told in their order, whichever thread failed first.
+            std::string loader_error;
+            return fail(meanwhile && i > LOADER_INDEX && !files.wait(loader_error) ? loader_error
+                                                                                   : error);
+        }
     }
     if (meanwhile && !files.wait(error))
         return fail(error);

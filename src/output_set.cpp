@@ -46,15 +46,22 @@ output_set::~output_set() {
     if (meanwhile_.valid())
         meanwhile_.wait(); // its file is closed and removed only once it is done with it
     for (output &file : outputs_) {
-        // Closed first: Windows removes no open file.
-        for (const os_file handle : {file.old.file, file.text})
-            if (handle != NO_FILE)
-                close_file(handle);
-        if (!file.temporary.empty() && !file.renamed) {
-            remove_file(file.temporary.c_str());
-            forget_temporary(file.temporary);
-        }
+        if (file.old.file != NO_FILE)
+            close_file(file.old.file);
+        remove_temporary(file);
     }
+}
+
+void output_set::remove_temporary(output &file) {
+    // Closed first: Windows removes no open file.
+    if (file.text != NO_FILE)
+        close_file(file.text);
+    file.text = NO_FILE;
+    if (!file.temporary.empty() && !file.renamed) {
+        remove_file(file.temporary.c_str());
+        forget_temporary(file.temporary);
+    }
+    file.temporary.clear();
 }
 
 bool output_set::add(const std::string &target, std::string &error) {
@@ -87,6 +94,8 @@ int output_set::make_temporary(output &file) {
                                  file.text);
         file.temporary_failed = error != 0;
     }
+    if (error != 0)
+        file.temporary.clear(); // the name tried is not the run's, and may be another's file
     return error;
 }
 
@@ -94,19 +103,22 @@ int output_set::write_text(output &file, const emit_text &emit, const file_buffe
     // A file whose text would not change is only read, and keeps its times. One that cannot be
     // read counts as changed.
     const bool compare = keep_unchanged_ && file.old.regular && file.old.readable;
+    // Once one file of the set has changed, the others most likely have too: each is then
+    // written as it is compared, not compared first and printed again. One whose temporary
+    // file cannot be made is compared first all the same, as it may need none.
+    const bool copy =
+        compare && set_changed_ && (file.text != NO_FILE || make_temporary(file) == 0);
     int read_error = 0;
-    // Once one file of the set has changed, the others most likely have too: they are written
-    // as they are compared, not compared first and then printed again.
     file.unchanged =
-        compare && !set_changed_ && holds_text(file.old.file, emit, line_end_, buffers, read_error);
+        compare && !copy && holds_text(file.old.file, emit, line_end_, buffers, read_error);
     if (file.unchanged)
         return 0;
     int error = file.text != NO_FILE ? 0 : make_temporary(file);
     if (error != 0)
         return error;
     file_sink sink(file.text);
-    if (compare && set_changed_) {
-        // Where the text is the same after all, its temporary file goes unused.
+    if (copy) {
+        // The same text after all: the copy goes unused, whether or not it could be written.
         file.unchanged = holds_text(file.old.file, emit, line_end_, buffers, read_error, &sink);
     } else {
         text_out out(sink, line_end_, buffers.text(), file_buffers::TEXT_SIZE);
@@ -116,7 +128,9 @@ int output_set::write_text(output &file, const emit_text &emit, const file_buffe
     file.size = sink.size();
     if (keep_unchanged_ && !file.unchanged)
         set_changed_ = true;
-    if (sink.error() != 0 || file.in_place || file.unchanged)
+    if (file.unchanged)
+        return 0;
+    if (sink.error() != 0 || file.in_place)
         return sink.error();
     error = give_facts(file.text, file.old);
     // A file that cannot be given what the old one has: the old file is written instead.
@@ -135,26 +149,25 @@ bool output_set::write(std::size_t index, const emit_text &emit, std::string &er
     return outcome(file, write_text(file, emit, buffers_), error);
 }
 
-void output_set::write_meanwhile(std::size_t index, emit_text emit) {
+void output_set::write_meanwhile(std::size_t index, const emit_text &emit) {
     output &file = outputs_.at(index);
     meanwhile_index_ = index;
-    const int error = make_temporary(file);
-    second_buffers_ = std::make_unique<file_buffers>();
-    auto work = [this, &file, emit = std::move(emit), error] {
-        return error != 0 ? error : write_text(file, emit, *second_buffers_);
-    };
-    // Started while interrupts are held, the thread never takes them.
-    bool started = true;
-    hold_interrupts();
-    try {
-        meanwhile_ = std::async(std::launch::async, work);
-    } catch (const std::system_error &) { // no thread to be had
-        started = false;
+    if (make_temporary(file) == 0) {
+        second_buffers_ = std::make_unique<file_buffers>();
+        // Started while interrupts are held, the thread never takes them.
+        hold_interrupts();
+        try {
+            meanwhile_ = std::async(std::launch::async, [this, &file, emit] {
+                return write_text(file, emit, *second_buffers_);
+            });
+        } catch (...) { // no thread to be had, or no memory for one
+        }
+        release_interrupts();
     }
-    release_interrupts();
-    if (!started) {
+    // Where no thread can be had, or its temporary file cannot be made, it is written at once.
+    if (!meanwhile_.valid()) {
         std::promise<int> done;
-        done.set_value(work());
+        done.set_value(write_text(file, emit, buffers_));
         meanwhile_ = done.get_future();
     }
 }
@@ -163,7 +176,10 @@ bool output_set::wait(std::string &error) {
     return outcome(outputs_.at(meanwhile_index_), meanwhile_.get(), error);
 }
 
-bool output_set::outcome(const output &file, int write_error, std::string &error) const {
+bool output_set::outcome(output &file, int write_error, std::string &error) {
+    // A file found unchanged gives back its temporary file's room at once.
+    if (file.unchanged)
+        remove_temporary(file);
     if (write_error != 0)
         error = shown(file.target) + ": " +
                 (file.temporary_failed

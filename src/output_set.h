@@ -44,7 +44,7 @@ class output_set {
     // whole (see writes_whole); wait() gives its outcome. The temporary file is made on the
     // caller's thread, which alone takes interrupts. Where no thread can be had, it writes at
     // once.
-    void write_meanwhile(std::size_t index, emit_text emit);
+    void write_meanwhile(std::size_t index, const emit_text &emit);
     bool wait(std::string &error);
     // Puts every written file in place, interrupts held: renames first, in-place writes last.
     // Returns false with `error` set where any step failed; until the first rename nothing
@@ -66,7 +66,9 @@ class output_set {
     };
     int make_temporary(output &file);
     int write_text(output &file, const emit_text &emit, const file_buffers &buffers);
-    bool outcome(const output &file, int write_error, std::string &error) const;
+    bool outcome(output &file, int write_error, std::string &error);
+    // Closes and removes the temporary file of `file`, unless it has taken the old one's place.
+    void remove_temporary(output &file);
     int put_in_place(output &file);
     // Copies the text of `file` into its old file, through the handle it was checked with.
     int copy_in_place(const output &file);

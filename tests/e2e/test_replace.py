@@ -120,6 +120,7 @@ def file_size_limit(size):
         # The tool must take the limit as a write error, whatever it inherits for SIGXFSZ.
         signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
         resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+    apply.size = size
     return apply
 
 
@@ -1268,6 +1269,44 @@ class CheckAndKeep(Base):
         kept = subprocess.run([self.tool, "--keep-unchanged", "five_names.txt"], cwd=self.maps,
                               capture_output=True)
         self.assertEqual(plain.stdout, kept.stdout)
+
+    def test_keep_unchanged_needs_no_room_for_the_files_it_keeps(self):
+        # maps.h has changed, so the later files are written while they are compared (the
+        # loader on the second thread). Under a file size limit that only maps.h and
+        # wp_list.qc fit, a file found the same needs no copy; one that changed fails the run,
+        # told in the files' order.
+        write(os.path.join(self.maps, "big.txt"), names_list(100000))
+        self.assertEqual(self.run_tool("big.txt").returncode, 0)
+        new = self.outputs()
+        limit = file_size_limit(max(len(new["maps.h"]), len(new["wp_list.qc"])) + 1)
+        self.assertLess(limit.size, min(len(new["wp_qclist.qc"]), len(new["wp_aliases.qc"])))
+        cases = [  # (the other outputs changed besides maps.h, the output told as failing)
+            ([], None),
+            (["wp_aliases.qc"], "wp_aliases.qc"),
+            (["wp_qclist.qc"], "wp_qclist.qc"),
+            (["wp_qclist.qc", "wp_aliases.qc"], "wp_qclist.qc"),
+        ]
+        for changed, told in cases:
+            with self.subTest(changed=changed):
+                for name in OUTPUTS:
+                    text = new[name]
+                    write(os.path.join(self.work, name), text[:-3] + b"#" + text[-2:]
+                          if name == "maps.h" or name in changed else text)
+                    os.utime(os.path.join(self.work, name), ns=(10**18, 10**18))
+                before = snapshot(self.root, directory_times=False)
+                result = self.run_tool("--keep-unchanged", "big.txt", preexec_fn=limit)
+                if told is None:
+                    self.assertEqual((result.returncode, self.errors(result)), (0, []))
+                    self.assertTrue(self.outputs() == new)
+                    after = snapshot(self.root, directory_times=False)
+                    key = {name: os.path.relpath(os.path.join(self.work, name), self.root)
+                           for name in OUTPUTS}
+                    self.assertEqual({name for name in OUTPUTS
+                                      if before[key[name]] != after[key[name]]}, {"maps.h"})
+                else:
+                    self.assert_nothing_changed(result, before, "../%s: File too large" % told,
+                                                directory_times=False)
+                self.assertEqual(stray(self.root), [])
 
     @needs_strace
     def test_keep_unchanged_writes_the_text_it_makes_whatever_the_old_file_does(self):
