@@ -1308,6 +1308,47 @@ class CheckAndKeep(Base):
                                                 directory_times=False)
                 self.assertEqual(stray(self.root), [])
 
+    @needs_root
+    def test_keep_unchanged_compares_a_file_whose_copy_cannot_be_made(self):
+        # maps.h has changed; the loader's old file lies, through root's link, in a folder that
+        # takes no new files (immutable), and the temporary directory is missing: no copy of it
+        # can be made. The same text is still found the same, and kept; a changed one fails.
+        write(os.path.join(self.maps, "big.txt"), names_list(20000))
+        self.assertEqual(self.run_tool("big.txt").returncode, 0)
+        new = self.outputs()
+        folder = os.path.join(self.root, "fixed")
+        os.mkdir(folder)
+        real, link = os.path.join(folder, "wp_qclist.qc"), os.path.join(self.work, "wp_qclist.qc")
+        missing = os.path.join(self.root, "missing")
+        for loader_changed in [False, True]:
+            with self.subTest(loader_changed=loader_changed):
+                for name in OUTPUTS:
+                    text = new[name]
+                    if name == "maps.h" or (name == "wp_qclist.qc" and loader_changed):
+                        text = text[:-3] + b"#" + text[-2:]
+                    write(real if name == "wp_qclist.qc" else os.path.join(self.work, name), text)
+                if not os.path.islink(link):
+                    os.remove(link)
+                    os.symlink(real, link)
+                if subprocess.run(["chattr", "+i", folder], capture_output=True).returncode:
+                    self.skipTest("the file system keeps no immutable flag")
+                try:
+                    before = snapshot(self.root, directory_times=False)
+                    old = os.stat(real)
+                    result = self.run_tool("--keep-unchanged", "big.txt",
+                                           env=dict(self.env, TMPDIR=missing))
+                finally:
+                    subprocess.run(["chattr", "-i", folder], check=True)
+                if loader_changed:
+                    self.assert_nothing_changed(
+                        result, before, "../wp_qclist.qc: cannot make its temporary file in",
+                        "No such file or directory", directory_times=False)
+                else:
+                    self.assertEqual((result.returncode, self.errors(result)), (0, []))
+                    self.assertTrue(self.outputs() == new)
+                    self.assertEqual((os.stat(real).st_ino, os.stat(real).st_mtime_ns),
+                                     (old.st_ino, old.st_mtime_ns))
+
     @needs_strace
     def test_keep_unchanged_writes_the_text_it_makes_whatever_the_old_file_does(self):
         # The old files are those of a list of 50,000 names; a name added at the end changes
