@@ -9,15 +9,13 @@
 
 namespace {
 
-// Reads a file from its start, in blocks, as the text comes, and hands the text to a copy where
-// there is one. It refuses the text once they differ, so that the printer stops, unless the copy
-// still takes it; a copy that fails does not stop the comparison.
+// Reads a file from its start, in blocks, as the text comes, and refuses the text once they
+// differ, so that the printer stops.
 class comparing_sink final : public byte_sink {
   public:
-    comparing_sink(os_file file, const file_buffers &buffers, byte_sink *copy)
-        : file_(file), block_(buffers.block()), copy_(copy) {}
+    comparing_sink(os_file file, const file_buffers &buffers)
+        : file_(file), block_(buffers.block()) {}
     bool write(const char *data, std::size_t size) override {
-        const bool copied = copy_ != nullptr && copy_->write(data, size);
         while (size > 0 && !differs_) {
             if (at_ == got_ && !refill()) {
                 differs_ = true; // the file ends first, or cannot be read
@@ -29,7 +27,7 @@ class comparing_sink final : public byte_sink {
             data += n;
             size -= n;
         }
-        return copied || !differs_;
+        return !differs_;
     }
     // After the last of the text: whether the file holds exactly that text.
     bool equal() {
@@ -50,7 +48,6 @@ class comparing_sink final : public byte_sink {
 
     os_file file_;
     char *block_;
-    byte_sink *copy_;
     std::size_t at_ = 0, got_ = 0;
     std::uint64_t offset_ = 0;
     bool differs_ = false;
@@ -60,8 +57,8 @@ class comparing_sink final : public byte_sink {
 } // namespace
 
 bool holds_text(os_file file, const std::function<void(text_out &)> &emit, const char *line_end,
-                const file_buffers &buffers, int &error, byte_sink *copy) {
-    comparing_sink sink(file, buffers, copy);
+                const file_buffers &buffers, int &error) {
+    comparing_sink sink(file, buffers);
     text_out out(sink, line_end, buffers.text(), file_buffers::TEXT_SIZE);
     emit(out);
     out.flush();

@@ -26,12 +26,10 @@ class file_buffers {
 };
 
 // Whether `file`, read from its start, holds exactly the text that `emit` writes with
-// `line_end`, printing and reading through `buffers`. Printing stops at the first difference,
-// unless `copy` is given and takes the text: it is then handed the whole text. A copy that
-// fails leaves the comparison to go on. A read error is kept in `error`, and the file then
-// counts as different.
+// `line_end`, printing and reading through `buffers`. Printing stops at the first difference. A
+// read error is kept in `error`, and the file then counts as different.
 bool holds_text(os_file file, const std::function<void(text_out &)> &emit, const char *line_end,
-                const file_buffers &buffers, int &error, byte_sink *copy = nullptr);
+                const file_buffers &buffers, int &error);
 
 // How a generated file on disk compares with the text a run would write. `line_ends`: stale,
 // but equal to that text with the other line ends ("\r\n" for "\n", or the reverse).

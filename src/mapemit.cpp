@@ -115,17 +115,13 @@ int write_outputs(const map_table &table, const command_line &command,
     for (const output_file &file : OUTPUT_FILES)
         if (!files.add(file.path, error))
             return fail(error);
-    bool meanwhile = false;
+    // The loader's text is over half of all: a second core writes (or compares) it while this
+    // one does the others, where the table is big enough for that to pay.
+    const bool meanwhile = table.count() >= SECOND_CORE_MIN_NAMES;
+    if (meanwhile)
+        files.write_meanwhile(LOADER_INDEX, [&](text_out &out) { emit_loader(table, out); });
     for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
         const output_file &file = OUTPUT_FILES[i];
-        // The loader's text is over half of all: once it is sure to be written whole, a second
-        // core writes it while this one writes the others, where the table is big enough for
-        // that to pay.
-        if (!meanwhile && i <= LOADER_INDEX && files.writes_whole() &&
-            table.count() >= SECOND_CORE_MIN_NAMES) {
-            files.write_meanwhile(LOADER_INDEX, [&](text_out &out) { emit_loader(table, out); });
-            meanwhile = true;
-        }
         // The progress listing comes once the header is written.
         if (file.emit == emit_loader &&
             !print([&](text_out &console) { emit_progress(table, console); }, command.quiet,

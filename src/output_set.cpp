@@ -102,34 +102,19 @@ int output_set::make_temporary(output &file) {
 int output_set::write_text(output &file, const emit_text &emit, const file_buffers &buffers) {
     // A file whose text would not change is only read, and keeps its times. One that cannot be
     // read counts as changed.
-    const bool compare = keep_unchanged_ && file.old.regular && file.old.readable;
-    // Once one file of the set has changed, the others most likely have too: each is then
-    // written as it is compared, not compared first and printed again. One whose temporary
-    // file cannot be made is compared first all the same, as it may need none.
-    const bool copy =
-        compare && set_changed_ && (file.text != NO_FILE || make_temporary(file) == 0);
     int read_error = 0;
-    file.unchanged =
-        compare && !copy && holds_text(file.old.file, emit, line_end_, buffers, read_error);
+    file.unchanged = keep_unchanged_ && file.old.regular && file.old.readable &&
+                     holds_text(file.old.file, emit, line_end_, buffers, read_error);
     if (file.unchanged)
         return 0;
     int error = file.text != NO_FILE ? 0 : make_temporary(file);
     if (error != 0)
         return error;
     file_sink sink(file.text);
-    if (copy) {
-        // The same text after all: the copy goes unused, whether or not it could be written.
-        file.unchanged = holds_text(file.old.file, emit, line_end_, buffers, read_error, &sink);
-    } else {
-        text_out out(sink, line_end_, buffers.text(), file_buffers::TEXT_SIZE);
-        emit(out);
-        out.flush();
-    }
+    text_out out(sink, line_end_, buffers.text(), file_buffers::TEXT_SIZE);
+    emit(out);
+    out.flush();
     file.size = sink.size();
-    if (keep_unchanged_ && !file.unchanged)
-        set_changed_ = true;
-    if (file.unchanged)
-        return 0;
     if (sink.error() != 0 || file.in_place)
         return sink.error();
     error = give_facts(file.text, file.old);
@@ -177,7 +162,7 @@ bool output_set::wait(std::string &error) {
 }
 
 bool output_set::outcome(output &file, int write_error, std::string &error) {
-    // A file found unchanged gives back its temporary file's room at once.
+    // A file found unchanged needs no temporary file: one made for it goes at once.
     if (file.unchanged)
         remove_temporary(file);
     if (write_error != 0)

@@ -2,7 +2,6 @@
 // place only when all are complete, keeping what the user set on the old file.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,13 +36,9 @@ class output_set {
     // in the temporary directory where its directory takes no new files (it is then written in
     // place). Returns false with `error` set.
     bool write(std::size_t index, const emit_text &emit, std::string &error);
-    // True when every file from here on is written whole: without `keep_unchanged`, or once a
-    // file has changed.
-    bool writes_whole() const { return !keep_unchanged_ || set_changed_; }
-    // As write(), but on a second thread while the caller writes the others, for a file written
-    // whole (see writes_whole); wait() gives its outcome. The temporary file is made on the
-    // caller's thread, which alone takes interrupts. Where no thread can be had, it writes at
-    // once.
+    // As write(), but on a second thread while the caller writes the others; wait() gives its
+    // outcome. The temporary file is made first, on the caller's thread, which alone takes
+    // interrupts. Where it cannot be made, or no thread can be had, it writes at once.
     void write_meanwhile(std::size_t index, const emit_text &emit);
     bool wait(std::string &error);
     // Puts every written file in place, interrupts held: renames first, in-place writes last.
@@ -75,7 +70,6 @@ class output_set {
     std::string commit_failure(const output &failed, int error) const;
 
     bool keep_unchanged_;
-    std::atomic<bool> set_changed_{false}; // a file written so far has new text
     const char *line_end_;
     const file_buffers &buffers_;
     std::vector<output> outputs_;

@@ -1230,18 +1230,14 @@ class CheckAndKeep(Base):
              lambda text: text[:len(text) - 9] + b"#" + text[len(text) - 8:]),
             ("an empty file", lambda text: b""),
         ]
-        # Once the first file has changed, the others are compared as they are written: each
-        # case is run with maps.h as the case has it, and with maps.h changed.
-        first_changed = cases[3][1]
-        for in_place, first in itertools.product([False, True], ["as the others", "changed"]):
+        for in_place in [False, True]:
             for (what, old), case in itertools.product(cases, ["five_names", "big"]):
                 new = self.new[case]
-                with self.subTest(what, case=case, in_place=in_place, first=first):
+                with self.subTest(what, case=case, in_place=in_place):
                     old_texts = {}
                     for name in OUTPUTS:
                         path = os.path.join(self.work, name)
-                        old_texts[name] = (first_changed if first == "changed" and
-                                           name == OUTPUTS[0] else old)(new[name])
+                        old_texts[name] = old(new[name])
                         write(path, old_texts[name], 0o640)
                         os.utime(path, ns=(10**18, 10**18))
                         if in_place and not os.path.exists(path + ".link"):
@@ -1271,10 +1267,9 @@ class CheckAndKeep(Base):
         self.assertEqual(plain.stdout, kept.stdout)
 
     def test_keep_unchanged_needs_no_room_for_the_files_it_keeps(self):
-        # maps.h has changed, so the later files are written while they are compared (the
-        # loader on the second thread). Under a file size limit that only maps.h and
-        # wp_list.qc fit, a file found the same needs no copy; one that changed fails the run,
-        # told in the files' order.
+        # maps.h has changed; the loader is compared on the second thread. Under a file size
+        # limit that only maps.h and wp_list.qc fit, a file found the same needs no room; one
+        # that changed fails the run, told in the files' order.
         write(os.path.join(self.maps, "big.txt"), names_list(100000))
         self.assertEqual(self.run_tool("big.txt").returncode, 0)
         new = self.outputs()
@@ -1309,10 +1304,11 @@ class CheckAndKeep(Base):
                 self.assertEqual(stray(self.root), [])
 
     @needs_root
-    def test_keep_unchanged_compares_a_file_whose_copy_cannot_be_made(self):
+    def test_keep_unchanged_keeps_a_file_whose_temporary_file_cannot_be_made(self):
         # maps.h has changed; the loader's old file lies, through root's link, in a folder that
-        # takes no new files (immutable), and the temporary directory is missing: no copy of it
-        # can be made. The same text is still found the same, and kept; a changed one fails.
+        # takes no new files (immutable), and the temporary directory is missing: no temporary
+        # file can be made for it, so no second thread is started for it. The same text is
+        # still found the same, and kept; a changed one fails.
         write(os.path.join(self.maps, "big.txt"), names_list(20000))
         self.assertEqual(self.run_tool("big.txt").returncode, 0)
         new = self.outputs()
@@ -1353,8 +1349,8 @@ class CheckAndKeep(Base):
     def test_keep_unchanged_writes_the_text_it_makes_whatever_the_old_file_does(self):
         # The old files are those of a list of 50,000 names; a name added at the end changes
         # wp_aliases.qc and wp_qclist.qc only past their first MiB, the block in which text is
-        # compared. maps.h changes first: wp_qclist.qc is then written and compared on the
-        # second thread, wp_aliases.qc on the first.
+        # compared. wp_qclist.qc is compared and written on the second thread, wp_aliases.qc
+        # on the first.
         old_list, new_list = names_list(50000), names_list(50000) + b"map_zz.qc\n"
         write(os.path.join(self.maps, "new.txt"), new_list)
         self.assertEqual(self.run_tool("new.txt").returncode, 0)
