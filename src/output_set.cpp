@@ -138,10 +138,10 @@ void output_set::write_meanwhile(std::size_t index, const emit_text &emit) {
     output &file = outputs_.at(index);
     meanwhile_index_ = index;
     if (make_temporary(file) == 0) {
-        second_buffers_ = std::make_unique<file_buffers>();
         // Started while interrupts are held, the thread never takes them.
         hold_interrupts();
         try {
+            second_buffers_ = std::make_unique<file_buffers>();
             meanwhile_ = std::async(std::launch::async, [this, &file, emit] {
                 return write_text(file, emit, *second_buffers_);
             });
