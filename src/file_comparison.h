@@ -16,7 +16,7 @@
 class file_buffers {
   public:
     static constexpr std::size_t TEXT_SIZE = 1024 * 1024;  // a text_out's buffer
-    static constexpr std::size_t BLOCK_SIZE = 1024 * 1024; // a file_comparison's block
+    static constexpr std::size_t BLOCK_SIZE = 1024 * 1024; // the block a comparison reads into
     file_buffers() : memory_(TEXT_SIZE + BLOCK_SIZE) {}
     char *text() const { return memory_.data(); }
     char *block() const { return memory_.data() + TEXT_SIZE; }
