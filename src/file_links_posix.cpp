@@ -57,6 +57,9 @@ std::string follow_links(const std::string &path, opened_file &opened, descripto
     destination = path;
     for (int hops = 0; hops < MAX_LINKS_FOLLOWED; ++hops) {
         found.reset(-1);
+        // A name ending in a separator names a directory, or nothing that a file can be.
+        if (!destination.empty() && destination.back() == '/')
+            return std::strerror(stat(destination.c_str(), &status) == 0 ? EISDIR : errno);
         const std::string parent = directory_part(destination);
         directory.reset(
             open(parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));

@@ -28,8 +28,13 @@ struct opened_file {
     std::string destination; // the file that links lead to, relative to the working directory
     os_file file = NO_FILE;  // NO_FILE where no file is there yet
     bool regular = false;
-    bool readable = false;  // the handle reads too: the old text can be compared
-    bool in_place = false;  // a file renamed over it would lose something: it is written through
+    bool readable = false;   // the handle reads: the old text can be compared
+    bool keeps_inode = false; // more hard links, or a mount root: a rename would lose them
+    bool foreign = false;     // its owner or group is one this process cannot give a new file
+    // Why its folder takes no new files (an errno value), or 0; and whether the folder is
+    // append-only, which takes new files but no rename over an old one.
+    int folder_refuses = 0;
+    bool folder_append_only = false;
     std::uint64_t size = 0; // of a regular file
     // Its identity (Windows: volume serial and file index); where no file exists yet, the
     // identity of the directory it would be made in, where known.
@@ -44,11 +49,11 @@ struct opened_file {
 // own, and the file is opened without following a link, so what was looked at is what is
 // opened. Returns "" or why not, a reason that the caller puts after the path.
 // - To read (the list): the file must exist.
-// - To replace (an output): a directory, a named pipe, a socket, a file that this user may not
-//   write and a file with file capabilities are refused; `in_place` tells whether renaming a
-//   new file over it would lose something (more hard links, not a regular file, an owner or
-//   group this process cannot give).
+// - To replace (an output): a directory, a named pipe, a socket, a write-protected file and a
+//   file with file capabilities are refused. It is opened for reading only (for writing only
+//   where it cannot be read), and the facts above tell how it can be replaced.
 // - To compare (--check): a file that is there must be a regular file.
+// A name that ends in a separator, or a link whose target does, names a directory.
 enum class open_purpose { read, replace, compare };
 std::string open_file(const std::string &path, open_purpose purpose, opened_file &opened);
 // Whether two paths end in one file name: the same bytes, or on Windows the same but for
@@ -76,9 +81,9 @@ int write_file(os_file file, const char *data, std::size_t size);
 int close_file(os_file file);
 
 // Creates a new file, readable and writable, in `directory` ("" for the working directory)
-// with a name made from `base` that no file had, and records it (see temporary_files.h) before
-// an interrupt could come. Where `like` has a file, the new one is readable by this user alone;
-// else it has the mode any new file gets there.
+// with a name made from `base` that no file had. Its name is recorded (see temporary_files.h)
+// before the file is made, so an interrupt finds it whichever thread makes it. Where `like` has
+// a file, the new one is readable by this user alone; else it has the mode any new file gets.
 int create_temporary(const std::string &directory, const std::string &base, const opened_file &like,
                      std::string &path, os_file &file);
 // Gives a file made by create_temporary, once written, what the old file has that a new one
@@ -88,17 +93,28 @@ int give_facts(os_file file, const opened_file &old);
 // Renames `from` over `to` in one step. Windows: a rename refused because another program holds
 // a file open is tried again for about a second.
 int rename_file(const std::string &from, const std::string &to);
-// Writing a file in place, through the handle it was checked with, in three steps: begin,
-// write_file, end. No allocation. begin_in_place reserves room for `size` bytes first where the
-// file system can (so a full disk stops it before anything is written) and moves to the
-// file's start; end_in_place cuts it to `size` and sets again the mode that writing cleared,
-// where the process may. A file that is not regular is written through, and not cut.
-int begin_in_place(const opened_file &into, std::uint64_t size);
+// Waits up to about a second until no other program holds `path` open without sharing its
+// removal (Windows); EBUSY if one still does. Elsewhere nothing holds a file: 0.
+int await_release(const std::string &path);
+
+// Writing a file in place. open_for_writing opens the file that `opened` holds again, for
+// writing, in blocking mode, or where there is none creates `destination` (never through a
+// link). make_room makes sure that `size` bytes fit before anything is written: reserved where
+// the file system can, else the free space is checked (ENOSPC). Then begin_in_place,
+// write_file and end_in_place, allocating nothing: begin moves to the start; end cuts the file
+// to `size` and sets again the mode that writing cleared, where the process may. A file that is
+// not regular is written through, and not cut.
+int open_for_writing(opened_file &opened);
+int make_room(const opened_file &into, std::uint64_t size);
+int begin_in_place(const opened_file &into);
 int end_in_place(const opened_file &into, std::uint64_t size);
 // Removes `path`; safe in a signal handler (no allocation, no lock).
 void remove_file(const char *path);
-// Where temporary files go that cannot go beside an output: TMPDIR, or the system's.
-std::string temporary_directory();
+// Makes the temporary directory (TMPDIR, or the system's) absolute from the working directory,
+// so that a change of directory does not move it. Called once, before any change.
+void settle_temporary_directory();
+// Where temporary files go that cannot go beside an output, without a last separator.
+const std::string &temporary_directory();
 // The directory part of `path`, with its last separator ("" for a bare name).
 std::string directory_part(const std::string &path);
 // The last component of `path`: the name after its directory part.

@@ -7,15 +7,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "file_links_posix.h"
-#include "process.h"
 #include "temporary_files.h"
 
 const char *const FILE_LINE_END = "\n";
@@ -51,19 +53,48 @@ bool in_my_groups(gid_t group) {
     return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
-// Opens the file found by follow_links, never waiting (a device or a pipe), never taking a
-// terminal as the controlling one, and never following a link that took its place since.
+// Opens the file found by follow_links for reading, never waiting (a device or a pipe), never
+// taking a terminal as the controlling one, and never following a link that took its place
+// since. An output that cannot be read is opened for writing, to be looked at.
 int open_found(int directory, const std::string &name, open_purpose purpose, bool kernel_link,
-               bool &readable) {
+               opened_file &opened) {
     // The list is read as any file is: a named pipe waits for its writer.
     const int flags = (kernel_link ? 0 : O_NOFOLLOW) |
                       (purpose == open_purpose::read ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC;
-    int fd = openat(directory, name.c_str(),
-                    flags | (purpose == open_purpose::replace ? O_RDWR : O_RDONLY));
-    readable = fd >= 0;
+    int fd = openat(directory, name.c_str(), flags | O_RDONLY);
+    opened.readable = fd >= 0;
     if (fd < 0 && errno == EACCES && purpose == open_purpose::replace)
         fd = openat(directory, name.c_str(), flags | O_WRONLY);
     return fd;
+}
+
+// Whether the file is the root of a mount (a file bind-mounted over its name), which no rename
+// can replace: the kernel says so, or its mount differs from its directory's.
+bool is_mount_root(int file, int directory) {
+    struct statx here, above;
+    if (statx(file, "", AT_EMPTY_PATH, STATX_MNT_ID, &here) != 0)
+        return false;
+    if ((here.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0)
+        return (here.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    return (here.stx_mask & STATX_MNT_ID) != 0 &&
+           statx(directory, "", AT_EMPTY_PATH, STATX_MNT_ID, &above) == 0 &&
+           (above.stx_mask & STATX_MNT_ID) != 0 && above.stx_mnt_id != here.stx_mnt_id;
+}
+
+// The flags that chattr sets on the file open as `fd`, where the file system keeps them.
+int chattr_flags(int fd) {
+    int flags = 0;
+    return fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? flags : 0;
+}
+
+// Notes whether new files can be made in the directory and renamed over old ones there: not
+// where this user may not write it, on a read-only file system, or in an append-only folder.
+void note_folder(int directory, opened_file &opened) {
+    if (faccessat(directory, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        opened.folder_refuses = errno;
+    descriptor readable;
+    readable.reset(openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    opened.folder_append_only = (chattr_flags(readable.fd) & FS_APPEND_FL) != 0;
 }
 
 // Refuses a file with file capabilities, which writing it would drop and only root could set
@@ -77,7 +108,7 @@ std::string capabilities_refused(int fd) {
     return std::string("cannot read its file capabilities: ") + std::strerror(errno);
 }
 
-void note_facts(const struct stat &status, opened_file &opened) {
+void note_facts(const struct stat &status, int file, int directory, opened_file &opened) {
     opened.regular = S_ISREG(status.st_mode);
     opened.size = static_cast<std::uint64_t>(status.st_size);
     opened.device = static_cast<std::uint64_t>(status.st_dev);
@@ -87,7 +118,8 @@ void note_facts(const struct stat &status, opened_file &opened) {
     opened.mode = status.st_mode & 07777;
     const bool can_give_owner =
         geteuid() == 0 || (status.st_uid == geteuid() && in_my_groups(status.st_gid));
-    opened.in_place = !opened.regular || status.st_nlink > 1 || !can_give_owner;
+    opened.foreign = !can_give_owner;
+    opened.keeps_inode = status.st_nlink > 1 || is_mount_root(file, directory);
 }
 
 } // namespace
@@ -100,6 +132,8 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     std::string wrong = follow_links(path, opened, directory, found, named, kernel_link);
     if (!wrong.empty())
         return wrong;
+    if (directory.fd >= 0 && purpose == open_purpose::replace)
+        note_folder(directory.fd, opened);
     if (found.fd < 0) {
         // No file: two outputs that lead to one new file are told by their directory.
         if (directory.fd >= 0 && fstat(directory.fd, &status) == 0) {
@@ -112,8 +146,8 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     if (!wrong.empty())
         return wrong;
     descriptor file;
-    file.reset(open_found(directory.fd, last_component(opened.destination), purpose, kernel_link,
-                          opened.readable));
+    file.reset(
+        open_found(directory.fd, last_component(opened.destination), purpose, kernel_link, opened));
     if (file.fd < 0)
         return errno == ELOOP ? "was replaced by a symbolic link while it was opened"
                               : std::strerror(errno);
@@ -128,9 +162,13 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
         wrong = "is write-protected: make it writable (chmod u+w), or remove it";
     if (wrong.empty() && purpose == open_purpose::replace)
         wrong = capabilities_refused(file.fd);
+    // An immutable or append-only file can be neither renamed over nor written anew.
+    if (wrong.empty() && purpose == open_purpose::replace &&
+        (chattr_flags(file.fd) & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0)
+        wrong = std::strerror(EPERM);
     if (!wrong.empty())
         return wrong;
-    note_facts(status, opened);
+    note_facts(status, file.fd, directory.fd, opened);
     opened.file = std::exchange(file.fd, -1);
     return "";
 }
@@ -189,18 +227,15 @@ int create_temporary(const std::string &directory, const std::string &base, cons
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         path = temporary_name(directory, base);
+        if (!record_temporary(path))
+            return ENOMEM;
         // A replacement is readable by its owner alone until it is complete; a new file gets
         // the umask or the directory's default ACL, as any does.
-        hold_interrupts();
         const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                             like.file != NO_FILE ? 0600 : 0666);
         error = fd < 0 ? errno : 0;
-        if (fd >= 0 && !record_temporary(path)) {
-            unlink(path.c_str());
-            ::close(fd);
-            error = ENOMEM;
-        }
-        release_interrupts();
+        if (fd < 0)
+            forget_temporary(path);
         file = error == 0 ? fd : NO_FILE;
     }
     return error;
@@ -259,15 +294,51 @@ int rename_file(const std::string &from, const std::string &to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-int begin_in_place(const opened_file &into, std::uint64_t size) {
-    const int fd = fd_of(into.file);
-    if (!into.regular)
-        return 0;
-    // Where the file system cannot reserve room, the write finds out.
-    if (size > into.size && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS)
+int await_release(const std::string &) {
+    return 0;
+}
+
+int open_for_writing(opened_file &opened) {
+    // The file already looked at, opened again through its descriptor, or else made. Never
+    // waiting to open (a lease, a device), but blocking to write: a terminal makes its writer
+    // wait for its reader.
+    const int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const std::string held = "/proc/self/fd/" + std::to_string(opened.file);
+    int fd = opened.file == NO_FILE
+                 ? open(opened.destination.c_str(), flags | O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW,
+                        0666)
+                 : open(held.c_str(), flags | O_RDWR);
+    if (fd < 0 && errno == EACCES && opened.file != NO_FILE) // a file it may write, not read
+        fd = open(held.c_str(), flags | O_WRONLY);
+    if (fd < 0)
         return errno;
-    return lseek(fd, 0, SEEK_SET) == 0 ? 0 : errno;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (opened.file != NO_FILE)
+        ::close(fd_of(opened.file));
+    opened.regular = opened.regular || opened.file == NO_FILE;
+    opened.file = fd;
+    return 0;
+}
+
+int make_room(const opened_file &into, std::uint64_t size) {
+    const int fd = fd_of(into.file);
+    if ((into.file != NO_FILE && !into.regular) || size <= into.size)
+        return 0;
+    if (into.file != NO_FILE && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
+        return 0;
+    if (into.file != NO_FILE && errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    // No reservation here: the free space must hold what the text adds.
+    struct statvfs space;
+    const std::string folder = directory_part(into.destination);
+    if ((into.file != NO_FILE ? fstatvfs(fd, &space)
+                              : statvfs(folder.empty() ? "." : folder.c_str(), &space)) != 0)
+        return errno;
+    return std::uint64_t{space.f_bavail} * space.f_frsize >= size - into.size ? 0 : ENOSPC;
+}
+
+int begin_in_place(const opened_file &into) {
+    return !into.regular || lseek(fd_of(into.file), 0, SEEK_SET) == 0 ? 0 : errno;
 }
 
 int end_in_place(const opened_file &into, std::uint64_t size) {
@@ -287,9 +358,21 @@ void remove_file(const char *path) {
     unlink(path); // async-signal-safe, unlike remove()
 }
 
-std::string temporary_directory() {
+namespace {
+std::string settled_temporary_directory = "/tmp";
+}
+
+void settle_temporary_directory() {
     const char *directory = std::getenv("TMPDIR");
-    return directory != nullptr && directory[0] != '\0' ? directory : "/tmp";
+    if (directory == nullptr || directory[0] == '\0')
+        return;
+    char *here = directory[0] == '/' ? nullptr : getcwd(nullptr, 0);
+    settled_temporary_directory = here != nullptr ? std::string(here) + "/" + directory : directory;
+    std::free(here);
+}
+
+const std::string &temporary_directory() {
+    return settled_temporary_directory;
 }
 
 std::string directory_part(const std::string &path) {

@@ -48,6 +48,10 @@ int fail(const std::string &message) {
     return 1;
 }
 
+void tell(const std::string &message) {
+    fail(message);
+}
+
 // Standard output, which keeps the first failure and refuses later writes.
 class standard_output_sink final : public byte_sink {
   public:
@@ -138,7 +142,7 @@ int write_outputs(const map_table &table, const command_line &command,
     }
     if (meanwhile && !files.wait(error))
         return fail(error);
-    return files.commit(error) ? 0 : fail(error);
+    return files.commit(tell) ? 0 : 1;
 }
 
 // Generates the four files from the list; returns the exit status.

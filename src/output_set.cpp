@@ -30,14 +30,34 @@ class file_sink final : public byte_sink {
     int error_ = 0;
 };
 
-// Errors of a directory that takes no new files.
-bool refuses_new_files(int error) {
-    return error == EACCES || error == EPERM || error == EROFS;
+// How an output takes its new text, decided from what was seen of it before any file is made:
+//
+//   what is there                                   how
+//   no file, in a folder that takes new files       a new file renamed into place
+//   no file, in an append-only folder               made under its own name and written
+//   no file, in a folder that takes no new files    refused
+//   a device or a terminal                          written through, once interrupts act
+//   a file with more hard links, or a mount root    written in place
+//   a file whose owner or group cannot be given     written in place
+//   a file in a folder that takes no new files,     written in place
+//     or in an append-only one
+//   any other file                                  a new file renamed over it
+//
+// A file to be written in place is opened for writing now, or refused. Its new text waits
+// beside it, or in the temporary directory where nothing may be made there.
+std::string choose_way(opened_file &old, bool &in_place) {
+    const bool exists = old.file != NO_FILE;
+    if (!exists && old.folder_refuses != 0)
+        return std::strerror(old.folder_refuses);
+    in_place = old.folder_append_only || (exists && (!old.regular || old.keeps_inode ||
+                                                     old.foreign || old.folder_refuses != 0));
+    const int error = in_place && exists ? open_for_writing(old) : 0;
+    return error == 0 ? "" : std::strerror(error);
 }
 
-// Errors of a file that cannot be given what the old one has.
-bool cannot_give(int error) {
-    return error == EPERM || error == EACCES || error == ENOTSUP || error == EOPNOTSUPP;
+// The order in which files are put in place: renamed, written in place, devices.
+int stage_of(bool in_place, const opened_file &old) {
+    return !in_place ? 0 : old.file == NO_FILE || old.regular ? 1 : 2;
 }
 
 } // namespace
@@ -72,28 +92,22 @@ bool output_set::add(const std::string &target, std::string &error) {
     for (std::size_t i = 0; wrong.empty() && i + 1 < outputs_.size(); ++i)
         if (same_file(file.old, outputs_[i].old))
             wrong = "is the same file as " + shown(outputs_[i].target);
-    file.in_place = file.old.in_place;
+    if (wrong.empty())
+        wrong = choose_way(file.old, file.in_place);
     if (!wrong.empty())
         error = shown(target) + ": " + wrong;
     return wrong.empty();
 }
 
 int output_set::make_temporary(output &file) {
-    const std::string &destination = file.old.destination;
-    const std::string base = destination.substr(directory_part(destination).size());
-    // A device's text waits in the temporary directory, not among the devices.
-    const bool device = file.old.file != NO_FILE && !file.old.regular;
-    int error = device ? EACCES
-                       : create_temporary(directory_part(destination), base, file.old,
-                                          file.temporary, file.text);
-    // Where the user may not add files to the directory, the old file itself is written, and
-    // its new text waits in the temporary directory.
-    if (refuses_new_files(error) && file.old.file != NO_FILE) {
-        file.in_place = true;
-        error = create_temporary(temporary_directory() + "/", base, file.old, file.temporary,
-                                 file.text);
-        file.temporary_failed = error != 0;
-    }
+    const opened_file &old = file.old;
+    const bool beside = !file.in_place || (old.regular && old.folder_refuses == 0 &&
+                                           !old.folder_append_only);
+    const std::string &destination = old.destination;
+    const int error =
+        create_temporary(beside ? directory_part(destination) : temporary_directory() + "/",
+                         last_component(destination), old, file.temporary, file.text);
+    file.temporary_failed = error != 0 && !beside;
     if (error != 0)
         file.temporary.clear(); // the name tried is not the run's, and may be another's file
     return error;
@@ -107,7 +121,7 @@ int output_set::write_text(output &file, const emit_text &emit, const file_buffe
                      holds_text(file.old.file, emit, line_end_, buffers, read_error);
     if (file.unchanged)
         return 0;
-    int error = file.text != NO_FILE ? 0 : make_temporary(file);
+    int error = make_temporary(file);
     if (error != 0)
         return error;
     file_sink sink(file.text);
@@ -118,11 +132,6 @@ int output_set::write_text(output &file, const emit_text &emit, const file_buffe
     if (sink.error() != 0 || file.in_place)
         return sink.error();
     error = give_facts(file.text, file.old);
-    // A file that cannot be given what the old one has: the old file is written instead.
-    if (cannot_give(error) && file.old.file != NO_FILE) {
-        file.in_place = true;
-        return 0;
-    }
     // Closed to be renamed: Windows renames no open file.
     const int close_error = close_file(file.text);
     file.text = NO_FILE;
@@ -137,19 +146,16 @@ bool output_set::write(std::size_t index, const emit_text &emit, std::string &er
 void output_set::write_meanwhile(std::size_t index, const emit_text &emit) {
     output &file = outputs_.at(index);
     meanwhile_index_ = index;
-    if (make_temporary(file) == 0) {
-        // Started while interrupts are held, the thread never takes them.
-        hold_interrupts();
-        try {
-            second_buffers_ = std::make_unique<file_buffers>();
-            meanwhile_ = std::async(std::launch::async, [this, &file, emit] {
-                return write_text(file, emit, *second_buffers_);
-            });
-        } catch (...) { // no thread to be had, or no memory for one
-        }
-        release_interrupts();
+    // Started while interrupts are held, the thread never takes them.
+    hold_interrupts();
+    try {
+        second_buffers_ = std::make_unique<file_buffers>();
+        meanwhile_ = std::async(std::launch::async, [this, &file, emit] {
+            return write_text(file, emit, *second_buffers_);
+        });
+    } catch (...) { // no thread to be had, or no memory for one
     }
-    // Where no thread can be had, or its temporary file cannot be made, it is written at once.
+    release_interrupts();
     if (!meanwhile_.valid()) {
         std::promise<int> done;
         done.set_value(write_text(file, emit, buffers_));
@@ -191,10 +197,12 @@ int output_set::put_in_place(output &file) {
     return copy_in_place(file);
 }
 
-int output_set::copy_in_place(const output &file) {
+int output_set::copy_in_place(output &file) {
     // Static: nothing is allocated from the first rename on.
     static char block[64 * 1024];
-    int error = begin_in_place(file.old, file.size);
+    int error = file.old.file == NO_FILE ? open_for_writing(file.old) : 0;
+    if (error == 0)
+        error = begin_in_place(file.old);
     std::size_t got = 0;
     for (std::uint64_t at = 0; error == 0 && at < file.size; at += got) {
         error = read_file_at(file.text, at, block, sizeof block, got);
@@ -206,29 +214,54 @@ int output_set::copy_in_place(const output &file) {
     return error != 0 ? error : end_in_place(file.old, file.size);
 }
 
-bool output_set::commit(std::string &error) {
-    if (interrupted()) {
-        error = "interrupted";
+// Whether `file` can be put in place, changing nothing: "" or why not.
+std::string output_set::make_sure(const output &file) const {
+    if (file.unchanged)
+        return "";
+    if (file.in_place) {
+        const int error = make_room(file.old, file.size);
+        return error == 0 ? "" : shown(file.target) + ": " + std::strerror(error);
+    }
+    if (file.old.file != NO_FILE && await_release(file.old.destination) != 0)
+        return shown(file.target) +
+               ": another program holds it open, so it cannot be replaced: close it, then run "
+               "again";
+    return "";
+}
+
+bool output_set::commit(void (*tell)(const std::string &message)) {
+    std::string error = interrupted() ? "interrupted" : "";
+    for (const output &file : outputs_)
+        if (error.empty())
+            error = make_sure(file);
+    if (!error.empty()) {
+        tell(error);
         return false;
     }
-    // Nothing is allocated from here to the end of the last write, and an interrupt waits.
+    // Nothing is allocated from here to the end of the last write, and an interrupt waits but
+    // for the writes to devices, which may wait for their reader.
     hold_interrupts();
     output *failed = nullptr;
     int failure = 0;
-    for (const bool in_place : {false, true})
+    for (int stage = 0; stage < 3 && failed == nullptr; ++stage) {
+        if (stage == 2)
+            release_interrupts();
         for (output &file : outputs_)
-            if (failed == nullptr && file.in_place == in_place) {
+            if (failed == nullptr && stage_of(file.in_place, file.old) == stage) {
                 failure = file.unchanged ? 0 : put_in_place(file);
                 file.done = failure == 0;
                 if (failure != 0)
                     failed = &file;
             }
-    release_interrupts();
+    }
+    // Told before an interrupt that came meanwhile ends the run.
     if (failed != nullptr)
-        error = commit_failure(*failed, failure);
+        tell(commit_failure(*failed, failure));
+    if (failed != nullptr && stage_of(failed->in_place, failed->old) < 2)
+        release_interrupts();
     // On Windows an interrupt that came meanwhile ends the run now, as a signal does elsewhere.
-    else if (interrupted())
-        error = "interrupted";
+    if (failed == nullptr && interrupted())
+        tell("interrupted");
     return failed == nullptr && !interrupted();
 }
 

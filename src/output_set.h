@@ -28,23 +28,26 @@ class output_set {
     // Removes every temporary file that is not in place.
     ~output_set();
 
-    // Opens and checks `target`, making nothing: a link of another user, a directory, a pipe,
-    // a socket, a write-protected file, a file with capabilities and a second name of an
-    // output added before are refused. Returns false with `error` set to "<target>: <reason>".
+    // Opens and checks `target`, making nothing, and decides how it is replaced (see
+    // choose_way in output_set.cpp). A link of another user, a directory, a pipe, a socket, a
+    // write-protected file, a file with capabilities, a file that can neither be renamed over
+    // nor written, and a second name of an output added before are refused. Returns false with
+    // `error` set to "<target>: <reason>".
     bool add(const std::string &target, std::string &error);
-    // Writes the text of the target added as number `index` to a temporary file beside it, or
-    // in the temporary directory where its directory takes no new files (it is then written in
-    // place). Returns false with `error` set.
+    // Writes the text of the target added as number `index` to a temporary file: beside the
+    // target, or in the temporary directory where nothing may be made there. Returns false
+    // with `error` set.
     bool write(std::size_t index, const emit_text &emit, std::string &error);
-    // As write(), but on a second thread while the caller writes the others; wait() gives its
-    // outcome. The temporary file is made first, on the caller's thread, which alone takes
-    // interrupts. Where it cannot be made, or no thread can be had, it writes at once.
+    // As write(), but on a second thread, which takes no interrupts, while the caller writes
+    // the others; wait() gives its outcome. Where no thread can be had, it writes at once.
     void write_meanwhile(std::size_t index, const emit_text &emit);
     bool wait(std::string &error);
-    // Puts every written file in place, interrupts held: renames first, in-place writes last.
-    // Returns false with `error` set where any step failed; until the first rename nothing
-    // has changed.
-    bool commit(std::string &error);
+    // Puts every written file in place. First, changing nothing, it makes sure that each can
+    // be: room for each file written in place, no other program holding one to be renamed
+    // over. Then, interrupts held, the renames and the in-place writes; devices last, once
+    // interrupts act again. A failure is told through `tell` before a held interrupt acts, and
+    // false returned.
+    bool commit(void (*tell)(const std::string &message));
 
   private:
     struct output {
@@ -53,20 +56,21 @@ class output_set {
         std::string temporary;  // the new text; empty when none is made
         os_file text = NO_FILE; // the temporary file, kept open to be copied in place
         std::uint64_t size = 0;
+        bool in_place = false; // written through its old file, not renamed over it
         bool unchanged = false;
-        bool in_place = false;
         bool renamed = false;
         bool temporary_failed = false; // in the temporary directory
         bool done = false; // holds its new text: renamed, written in place, or unchanged
     };
     int make_temporary(output &file);
+    std::string make_sure(const output &file) const;
     int write_text(output &file, const emit_text &emit, const file_buffers &buffers);
     bool outcome(output &file, int write_error, std::string &error);
     // Closes and removes the temporary file of `file`, unless it has taken the old one's place.
     void remove_temporary(output &file);
     int put_in_place(output &file);
     // Copies the text of `file` into its old file, through the handle it was checked with.
-    int copy_in_place(const output &file);
+    int copy_in_place(output &file);
     std::string commit_failure(const output &failed, int error) const;
 
     bool keep_unchanged_;

@@ -17,9 +17,6 @@ int write_standard_output(const char *data, std::size_t size);
 // Makes `directory` the working directory (on Windows its name is UTF-8, as the manifest makes
 // every narrow name); 0 or an errno value.
 int change_working_directory(const std::string &directory);
-// Makes the temporary directory (TMPDIR; Windows: TMP, TEMP) absolute from the working
-// directory, so that a change of directory does not move it. Called before any.
-void settle_temporary_directory();
 // The working directory's full name (UTF-8 on Windows), or "" if it cannot be had.
 std::string working_directory();
 // True when `path` names a file of any kind, a symbolic link itself included.

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <pthread.h>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -53,15 +54,6 @@ std::string working_directory() {
     return result;
 }
 
-void settle_temporary_directory() {
-    const char *directory = std::getenv("TMPDIR");
-    if (directory == nullptr || directory[0] == '\0' || directory[0] == '/')
-        return;
-    const std::string here = working_directory();
-    if (!here.empty())
-        setenv("TMPDIR", (here + "/" + directory).c_str(), 1);
-}
-
 bool path_exists(const std::string &path) {
     struct stat status;
     return lstat(path.c_str(), &status) == 0;
@@ -71,8 +63,9 @@ namespace {
 
 const int INTERRUPTS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 void (*interrupt_callback)() = nullptr;
-int held_depth = 0;
-sigset_t mask_before_hold;
+// Each thread holds its own, the second one all the time.
+thread_local int held_depth = 0;
+thread_local sigset_t mask_before_hold;
 
 extern "C" void on_signal(int signal_number) {
     interrupt_callback();
@@ -109,12 +102,12 @@ void hold_interrupts() {
     sigemptyset(&held);
     for (const int signal_number : INTERRUPTS)
         sigaddset(&held, signal_number);
-    sigprocmask(SIG_BLOCK, &held, &mask_before_hold);
+    pthread_sigmask(SIG_BLOCK, &held, &mask_before_hold);
 }
 
 void release_interrupts() {
     if (--held_depth == 0)
-        sigprocmask(SIG_SETMASK, &mask_before_hold, nullptr);
+        pthread_sigmask(SIG_SETMASK, &mask_before_hold, nullptr);
 }
 
 void prepare_console() {}

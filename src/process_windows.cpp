@@ -38,16 +38,6 @@ std::string working_directory() {
     return result;
 }
 
-void settle_temporary_directory() {
-    wchar_t path[MAX_PATH + 1], full[MAX_PATH + 1];
-    const DWORD size = GetTempPathW(MAX_PATH + 1, path);
-    if (size == 0 || size > MAX_PATH)
-        return;
-    const DWORD full_size = GetFullPathNameW(path, MAX_PATH + 1, full, nullptr);
-    if (full_size != 0 && full_size <= MAX_PATH)
-        SetEnvironmentVariableW(L"TMP", full); // the first that GetTempPathW reads
-}
-
 bool path_exists(const std::string &path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -55,8 +45,8 @@ bool path_exists(const std::string &path) {
 namespace {
 
 volatile LONG interrupt_seen = 0;
-// Holds taken and not yet released, by the one thread that runs the program.
-int held_depth = 0;
+// Holds taken and not yet released by this thread: the first thread's tell interrupted().
+thread_local int held_depth = 0;
 
 BOOL WINAPI on_console_event(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)

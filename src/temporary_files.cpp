@@ -2,6 +2,7 @@
 #include "temporary_files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -18,14 +19,15 @@ const std::size_t KEPT_NAME_SIZE = 190;
 
 // The run makes at most one temporary file per output: four.
 const int SLOTS = 8;
-// Each slot holds a copy made when the path was recorded, or nothing. The handler reads only
-// these pointers, which change while interrupts are held.
-char *volatile slots[SLOTS];
+// Each slot holds a copy made when the path was recorded, or nothing. Either thread records;
+// the handler reads only these pointers, lock-free atomics that are safe to read in it.
+std::atomic<char *> slots[SLOTS];
+static_assert(std::atomic<char *>::is_always_lock_free, "a signal handler reads the slots");
 
 void remove_recorded() {
-    for (int i = 0; i < SLOTS; ++i)
-        if (slots[i] != nullptr)
-            remove_file(slots[i]);
+    for (const auto &slot : slots)
+        if (char *const path = slot.load())
+            remove_file(path);
 }
 
 } // namespace
@@ -35,32 +37,33 @@ void install_temporary_file_cleanup() {
 }
 
 bool record_temporary(const std::string &path) {
-    for (int i = 0; i < SLOTS; ++i)
-        if (slots[i] == nullptr) {
-            char *copy = new (std::nothrow) char[path.size() + 1];
-            if (copy == nullptr)
-                return false;
-            std::memcpy(copy, path.c_str(), path.size() + 1);
-            slots[i] = copy;
+    char *copy = new (std::nothrow) char[path.size() + 1];
+    if (copy == nullptr)
+        return false;
+    std::memcpy(copy, path.c_str(), path.size() + 1);
+    for (auto &slot : slots) {
+        char *empty = nullptr;
+        if (slot.compare_exchange_strong(empty, copy))
             return true;
-        }
+    }
+    delete[] copy;
     return false;
 }
 
 void forget_temporary(const std::string &path) {
     hold_interrupts();
-    for (int i = 0; i < SLOTS; ++i)
-        if (slots[i] != nullptr && path == slots[i]) {
-            char *const copy = slots[i];
-            slots[i] = nullptr;
+    for (auto &slot : slots) {
+        char *copy = slot.load();
+        if (copy != nullptr && path == copy && slot.compare_exchange_strong(copy, nullptr)) {
             delete[] copy;
             break;
         }
+    }
     release_interrupts();
 }
 
 std::string temporary_name(const std::string &directory, const std::string &base) {
-    static std::mt19937_64 random(std::random_device{}());
+    thread_local std::mt19937_64 random(std::random_device{}());
     std::size_t size = std::min(base.size(), KEPT_NAME_SIZE);
     // Cut at a character's start.
     while (size < base.size() && size > 0 &&

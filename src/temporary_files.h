@@ -1,12 +1,12 @@
-// Temporary files that an interrupt removes. A file is recorded while interrupts are held
-// across its creation, so the handler only ever removes files that this run made.
+// Temporary files that an interrupt removes. A name is recorded just before its file is made
+// with a random name that no file has, and forgotten once the file is renamed or removed.
 #pragma once
 
 #include <string>
 
 // Installs the interrupt handlers (see process.h) that remove the recorded files.
 void install_temporary_file_cleanup();
-// Records `path`, just created, while interrupts are held. False where every slot is taken or
+// Records `path`, about to be created; either thread may. False where every slot is taken or
 // there is no memory for it.
 bool record_temporary(const std::string &path);
 // Forgets `path`, once it is renamed or removed.
