@@ -313,8 +313,11 @@ int open_for_writing(opened_file &opened) {
     if (fd < 0)
         return errno;
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    struct stat made;
     if (opened.file != NO_FILE)
         ::close(fd_of(opened.file));
+    else if (fstat(fd, &made) == 0) // the mode that end_in_place keeps
+        opened.mode = made.st_mode & 07777;
     opened.regular = opened.regular || opened.file == NO_FILE;
     opened.file = fd;
     return 0;
@@ -359,19 +362,21 @@ void remove_file(const char *path) {
 }
 
 namespace {
-std::string settled_temporary_directory = "/tmp";
+std::string settled_temporary_directory;
 }
 
 void settle_temporary_directory() {
     const char *directory = std::getenv("TMPDIR");
     if (directory == nullptr || directory[0] == '\0')
-        return;
+        directory = "/tmp";
     char *here = directory[0] == '/' ? nullptr : getcwd(nullptr, 0);
     settled_temporary_directory = here != nullptr ? std::string(here) + "/" + directory : directory;
     std::free(here);
 }
 
 const std::string &temporary_directory() {
+    if (settled_temporary_directory.empty())
+        settle_temporary_directory();
     return settled_temporary_directory;
 }
 

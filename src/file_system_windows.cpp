@@ -5,7 +5,6 @@
 #include <cstring>
 #include <windows.h>
 
-#include "process.h"
 #include "temporary_files.h"
 
 const char *const FILE_LINE_END = "\r\n";
@@ -125,6 +124,19 @@ bool hidden_link(const std::wstring &name) {
     return probe == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS;
 }
 
+// Whether this user may not make files in the folder of `path` (EACCES), asked by opening the
+// folder for adding a file, which makes nothing.
+int folder_refusal(const std::string &path) {
+    const std::string directory = directory_part(path);
+    const HANDLE handle =
+        CreateFileW(wide(directory.empty() ? "." : directory).c_str(), FILE_ADD_FILE, SHARE_ALL,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_ACCESS_DENIED ? EACCES : 0;
+    CloseHandle(handle);
+    return 0;
+}
+
 // For a name where no file is: a link to a missing file is refused, as creating a file there
 // would follow it. Two outputs that lead to one new file are told by their directory.
 std::string no_file(const std::string &path, const std::wstring &name, open_purpose purpose,
@@ -144,6 +156,7 @@ std::string no_file(const std::string &path, const std::wstring &name, open_purp
     }
     if (handle != INVALID_HANDLE_VALUE)
         CloseHandle(handle);
+    opened.folder_refuses = folder_refusal(path);
     return "";
 }
 
@@ -154,7 +167,6 @@ std::string note_facts(HANDLE handle, open_purpose purpose, opened_file &opened)
         return "is a named pipe, not a regular file";
     opened.regular = type == FILE_TYPE_DISK;
     opened.readable = true;
-    opened.in_place = !opened.regular; // NUL, a device
     if (purpose == open_purpose::compare && !opened.regular)
         return "is not a regular file";
     if (!opened.regular)
@@ -166,11 +178,13 @@ std::string note_facts(HANDLE handle, open_purpose purpose, opened_file &opened)
     opened.device = info.dwVolumeSerialNumber;
     opened.inode = index_of(info);
     opened.attributes = info.dwFileAttributes;
-    opened.in_place = info.nNumberOfLinks > 1;
+    opened.keeps_inode = info.nNumberOfLinks > 1;
     // The file that links lead to, so that its new text is made beside it and the link stays.
     const std::string real = final_path(handle);
     if (!real.empty())
         opened.destination = real;
+    if (purpose == open_purpose::replace)
+        opened.folder_refuses = folder_refusal(opened.destination);
     return "";
 }
 
@@ -206,10 +220,10 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     // Read-only: the file's owner asked that it not be written (Wine running as root would).
     if (purpose == open_purpose::replace && (known & FILE_ATTRIBUTE_READONLY) != 0)
         return std::strerror(EACCES);
-    // Opened through any link: the file it leads to is the one that is checked and written.
-    const DWORD access = GENERIC_READ | (purpose == open_purpose::replace ? GENERIC_WRITE : 0);
-    const HANDLE handle = CreateFileW(name.c_str(), access, SHARE_ALL, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Opened through any link, for reading only: the file it leads to is the one that is
+    // checked, and written where it is written in place (open_for_writing).
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, SHARE_ALL, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return last_error_text();
     const std::string wrong = note_facts(handle, purpose, opened);
@@ -271,19 +285,15 @@ int create_temporary(const std::string &directory, const std::string &base, cons
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         path = temporary_name(directory, base);
-        const std::wstring name = wide(path);
-        hold_interrupts();
+        if (!record_temporary(path))
+            return ENOMEM;
         // Shared for deleting, so that its name can be removed or renamed while it is open.
-        const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+        const HANDLE handle = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                           FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
         error = handle == INVALID_HANDLE_VALUE ? errno_of(GetLastError()) : 0;
-        if (error == 0 && !record_temporary(path)) {
-            CloseHandle(handle);
-            DeleteFileW(name.c_str());
-            error = ENOMEM;
-        }
-        release_interrupts();
+        if (error != 0)
+            forget_temporary(path);
         file = error == 0 ? file_of(handle) : NO_FILE;
     }
     return error;
@@ -323,7 +333,60 @@ int rename_file(const std::string &from, const std::string &to) {
     }
 }
 
-int begin_in_place(const opened_file &into, std::uint64_t) {
+int await_release(const std::string &path) {
+    const std::wstring name = wide(path);
+    for (int attempt = 1;; ++attempt) {
+        const HANDLE handle = CreateFileW(name.c_str(), DELETE, SHARE_ALL, nullptr, OPEN_EXISTING,
+                                          FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+        if (handle != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION)
+            return 0; // any other trouble is the rename's to tell
+        if (attempt == RENAME_TRIES)
+            return EBUSY;
+        Sleep(RENAME_PAUSE_MS);
+    }
+}
+
+int open_for_writing(opened_file &opened) {
+    // Opened again by the name it was found at; a regular file must be the one looked at.
+    const HANDLE handle = CreateFileW(
+        wide(opened.destination).c_str(), GENERIC_READ | GENERIC_WRITE, SHARE_ALL, nullptr,
+        opened.file == NO_FILE ? CREATE_NEW : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return errno_of(GetLastError());
+    BY_HANDLE_FILE_INFORMATION info;
+    if (opened.file != NO_FILE && opened.regular &&
+        (!GetFileInformationByHandle(handle, &info) ||
+         info.dwVolumeSerialNumber != opened.device || index_of(info) != opened.inode)) {
+        CloseHandle(handle);
+        return EBUSY; // another file took its place meanwhile
+    }
+    if (opened.file != NO_FILE)
+        CloseHandle(handle_of(opened.file));
+    opened.regular = opened.regular || opened.file == NO_FILE;
+    opened.file = file_of(handle);
+    return 0;
+}
+
+int make_room(const opened_file &into, std::uint64_t size) {
+    if (!into.regular || size <= into.size)
+        return 0;
+    FILE_ALLOCATION_INFO allocation;
+    allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+    if (into.file != NO_FILE && SetFileInformationByHandle(handle_of(into.file), FileAllocationInfo,
+                                                          &allocation, sizeof allocation))
+        return 0;
+    // Not reserved (Wine does not): the free space must hold what the text adds.
+    const std::string folder = directory_part(into.destination);
+    ULARGE_INTEGER free_bytes;
+    if (!GetDiskFreeSpaceExW(wide(folder.empty() ? "." : folder).c_str(), &free_bytes, nullptr,
+                             nullptr))
+        return errno_of(GetLastError());
+    return free_bytes.QuadPart >= size - into.size ? 0 : ENOSPC;
+}
+
+int begin_in_place(const opened_file &into) {
     LARGE_INTEGER start = {};
     return !into.regular || SetFilePointerEx(handle_of(into.file), start, nullptr, FILE_BEGIN)
                ? 0
@@ -341,14 +404,28 @@ void remove_file(const char *path) {
         DeleteFileW(name);
 }
 
-std::string temporary_directory() {
-    wchar_t path[MAX_PATH + 1];
+namespace {
+std::string settled_temporary_directory;
+}
+
+void settle_temporary_directory() {
+    wchar_t path[MAX_PATH + 1], full[MAX_PATH + 1];
     DWORD size = GetTempPathW(MAX_PATH + 1, path);
-    if (size == 0 || size > MAX_PATH)
-        return ".";
-    if (size > 1 && path[size - 1] == L'\\' && path[size - 2] != L':')
+    if (size != 0 && size <= MAX_PATH)
+        size = GetFullPathNameW(path, MAX_PATH + 1, full, nullptr);
+    if (size == 0 || size > MAX_PATH) {
+        settled_temporary_directory = ".";
+        return;
+    }
+    if (size > 1 && full[size - 1] == L'\\' && full[size - 2] != L':')
         --size; // as TMPDIR is named elsewhere, without the last separator
-    return narrow(path, static_cast<int>(size));
+    settled_temporary_directory = narrow(full, static_cast<int>(size));
+}
+
+const std::string &temporary_directory() {
+    if (settled_temporary_directory.empty())
+        settle_temporary_directory();
+    return settled_temporary_directory;
 }
 
 std::string directory_part(const std::string &path) {

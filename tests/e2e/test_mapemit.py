@@ -674,29 +674,36 @@ class WindowsFiles(Scratch):
         self.assert_clean_tree()
 
     @unittest.skipUnless(WINDOWS and ARGS.holder, "needs the Windows helper that holds a file")
-    def test_output_held_open_by_another_program(self):
-        old = self.make_old_outputs()
-        self.put_list("forty_names")
-        holder = subprocess.Popen([ARGS.emulator, ARGS.holder, "..\\wp_aliases.qc"],
-                                  cwd=self.maps, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        try:
-            self.assertEqual(holder.stdout.readline().strip(), b"ready")
-            result = self.run_tool()
-        finally:
-            holder.communicate(b"", timeout=60)
-        # Held past the retries: the files renamed before it are new, the others old, and the
-        # message says which; the next run writes the set whole.
-        self.assert_failed(result, re.escape("../wp_aliases.qc: ") + ".*" + re.escape(
-            "; new: ../maps.h, ../wp_qclist.qc; old: ../wp_list.qc; the next run writes the "
-            "set whole"))
-        outputs = self.outputs()
-        expected = {n: native(golden("forty_names", n)) for n in OUTPUTS}
-        for name in OUTPUTS:
-            self.assertEqual(outputs[name], expected[name] if name in ("maps.h", "wp_qclist.qc")
-                             else old[name], name)
-        self.assert_clean_tree()
-        self.assertEqual(self.run_tool().returncode, 0)
-        self.assert_outputs_are("forty_names")
+    def test_outputs_held_open_by_other_programs(self):
+        # (what, how the holder opens ..\wp_aliases.qc, how long it holds it in ms, or None for
+        #  the whole run; whether the run succeeds, waiting for it)
+        cases = [
+            ("an editor that holds it all the time", "readwrite", None, False),
+            ("a scanner that holds it for 8 s", "readwrite", "8000", False),
+            ("a reader that shares reading only, for 0.6 s", "read", "600", True),
+        ]
+        for what, share, hold, succeeds in cases:
+            with self.subTest(what):
+                old = self.make_old_outputs()
+                self.put_list("forty_names")
+                command = [ARGS.emulator, ARGS.holder, "..\\wp_aliases.qc", share]
+                holder = subprocess.Popen(command + ([hold] if hold else []), cwd=self.maps,
+                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+                try:
+                    self.assertEqual(holder.stdout.readline().strip(), b"ready")
+                    result = self.run_tool()
+                finally:
+                    holder.communicate(b"", timeout=60)
+                if succeeds:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assert_outputs_are("forty_names")
+                else:
+                    # Refused before anything changed.
+                    self.assert_failed(result, re.escape(
+                        "../wp_aliases.qc: another program holds it open, so it cannot be "
+                        "replaced: close it, then run again"))
+                    self.assertEqual(self.outputs(), old)
+                self.assert_clean_tree()
 
 
 class WaypointFiles(Scratch):

@@ -10,6 +10,7 @@ and need root; without root they are skipped.
 """
 
 import argparse
+import fcntl
 import hashlib
 import itertools
 import os
@@ -23,7 +24,9 @@ import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import tty
 import unittest
 
 parser = argparse.ArgumentParser()
@@ -687,7 +690,7 @@ class InPlace(Base):
              (NOBODY, NOGROUP), False, "cannot make its temporary file in '%s': "
              "Permission denied"),
             ("own files it may not write", 0o755, (NOBODY, NOGROUP), 0o1777, 0o444,
-             (NOBODY, NOGROUP), False, "Permission denied"),
+             (NOBODY, NOGROUP), False, "is write-protected"),
             ("another user's files it may not write", 0o777, (0, 0), 0o1777, 0o644, (0, 0),
              False, "Permission denied"),
         ]
@@ -749,8 +752,6 @@ class InPlace(Base):
             ("a write", "five_names", "write:error=EIO:when=1", "Input/output error"),
             ("the disk full halfway", "names_1000", "write:error=ENOSPC:when=2",
              "No space left on device"),
-            ("no room to reserve", "names_1000", "fallocate:error=ENOSPC:when=1",
-             "No space left on device"),
             ("a cut", "five_names", "ftruncate:error=EIO:when=1", "Input/output error"),
             ("a file system that reserves no room", "names_1000",
              "fallocate:error=EOPNOTSUPP:when=1", None),
@@ -774,25 +775,6 @@ class InPlace(Base):
                     self.assert_succeeded(self.run_tool(case + ".txt"), case)
                 self.assertEqual((os.stat(path).st_ino, os.stat(path).st_nlink), (inode, 2))
                 self.assertEqual(read(link), self.new[case]["wp_qclist.qc"])
-
-    def test_a_terminal_nobody_reads_in_an_output_place(self):
-        write(os.path.join(self.maps, "big.txt"), names_list(20000))
-        self.assertEqual(self.run_tool("big.txt").returncode, 0)
-        big = self.outputs()
-        self.make_old()
-        master, slave = os.openpty()
-        try:
-            os.remove(os.path.join(self.work, "wp_aliases.qc"))
-            os.symlink(os.ttyname(slave), os.path.join(self.work, "wp_aliases.qc"))
-            # Written through, last, while interrupts wait: it must fail, not wait for a reader.
-            result = self.run_tool("big.txt", timeout=60)
-        finally:
-            os.close(master)
-            os.close(slave)
-        self.assert_failed(result, "../wp_aliases.qc: Resource temporarily unavailable",
-                           WHOLE_NEXT_TIME)
-        for name in ["maps.h", "wp_qclist.qc", "wp_list.qc"]:
-            self.assertEqual(read(os.path.join(self.work, name)), big[name])
 
     def test_link_to_a_file_with_a_long_name(self):
         # The temporary file's name is made from the name of the file that it replaces.
@@ -1176,7 +1158,8 @@ class Refused(Base):
              "../wp_list.qc: is write-protected: make it writable (chmod u+w), or remove it",
              None, None),
             ("write protection, as nobody", AS_NOBODY, lambda path: os.chmod(path, 0o444),
-             "../wp_list.qc: Permission denied", None, None),
+             "../wp_list.qc: is write-protected: make it writable (chmod u+w), or remove it",
+             None, None),
             ("file capabilities on its own file, as nobody", AS_NOBODY, capabilities,
              "../wp_list.qc: " + CAPABILITIES, None, None),
             ("chattr +i", (), flag("i"), "../wp_list.qc: Operation not permitted", None, None),
@@ -1566,6 +1549,188 @@ class Signals(Base):
         self.assertEqual(stray(self.root), left)
         self.assertEqual([n for _, _, names in os.walk(self.root) for n in names
                           if n.endswith(".backup")], [])
+
+
+class Ways(Base):
+    """Each output's way is decided before anything is made: renamed over, written in place, or
+    refused; one whose trouble is there from the start never leaves a mixed set."""
+
+    def mount(self, *args):
+        """Mounts as `mount` does, undone when the test ends; skips without root."""
+        if not ROOT:
+            self.skipTest("needs root to mount")
+        subprocess.run(["mount"] + list(args), check=True)
+        self.addCleanup(subprocess.run, ["umount", "-l", args[-1]])
+
+    def test_a_file_mounted_over_an_output_is_written_in_place(self):
+        # As a container's volume is: no rename can replace it, whatever its device says.
+        self.make_old()
+        volume = os.path.join(self.root, "volume")
+        write(volume, b"the volume\n")
+        target = os.path.join(self.work, "wp_list.qc")
+        self.mount("--bind", volume, target)
+        inode = os.stat(target).st_ino
+        self.assert_succeeded(self.run_tool())
+        self.assertEqual(os.stat(target).st_ino, inode)
+        self.assertEqual(read(volume), self.new["five_names"]["wp_list.qc"])
+
+    def test_names_that_end_in_a_separator_are_directories(self):
+        # (what, the link put in wp_list.qc's place or None, the list named, the message)
+        os.mkdir(os.path.join(self.work, "sub"))
+        cases = [
+            ("a link to a directory, written sub/", "sub/", "five_names.txt",
+             "../wp_list.qc: Is a directory"),
+            ("a link to a file, written maps.h/", "maps.h/", "five_names.txt",
+             "../wp_list.qc: Not a directory"),
+            ("a list named ../maps/", None, "../maps/",
+             "cannot open map list '../maps/': Is a directory"),
+        ]
+        for what, link, listed, message in cases:
+            with self.subTest(what):
+                self.make_old()
+                if link is not None:
+                    os.remove(os.path.join(self.work, "wp_list.qc"))
+                    os.symlink(link, os.path.join(self.work, "wp_list.qc"))
+                before = snapshot(self.root)
+                self.assert_nothing_changed(self.run_tool(listed), before, message)
+                result = self.run_tool("--check", listed)
+                self.assert_nothing_changed(result, before, message, status=2)
+                os.remove(os.path.join(self.work, "wp_list.qc"))
+
+    @needs_root
+    def test_an_append_only_folder(self):
+        # No rename may replace an old file there, and nothing that the run makes there could
+        # be removed: the old files are written in place, from text kept in TMPDIR, and a
+        # missing one is made under its own name.
+        self.make_old()
+        os.remove(os.path.join(self.work, "wp_list.qc"))
+        if subprocess.run(["chattr", "+a", self.work], capture_output=True).returncode != 0:
+            self.skipTest("the file system keeps no append-only flag")
+        self.addCleanup(subprocess.run, ["chattr", "-a", self.work])
+        inodes = {n: os.stat(os.path.join(self.work, n)).st_ino for n in OUTPUTS[:3]}
+        for _ in range(2):
+            self.assert_succeeded(self.run_tool())
+            self.assertEqual({n: os.stat(os.path.join(self.work, n)).st_ino
+                              for n in OUTPUTS[:3]}, inodes)
+            self.assertEqual(os.listdir(self.tmp), [])
+
+    @needs_root
+    def test_room_is_made_sure_of_before_anything_changes(self):
+        # wp_qclist.qc has a second name and is written in place, on a small file system that
+        # holds the new texts beside their outputs but not a second copy of the loader.
+        self.use_folder("small")
+        self.mount("-t", "tmpfs", "-o", "size=1m", "small", self.work)
+        os.makedirs(self.maps)
+        write(os.path.join(self.maps, "names_1000.txt"), golden("names_1000", "maplist.txt"))
+        self.make_old()
+        os.link(os.path.join(self.work, "wp_qclist.qc"), os.path.join(self.work, "second"))
+        space = os.statvfs(self.work)
+        texts = sum(len(text) + 4096 for text in self.new["names_1000"].values())
+        write(os.path.join(self.work, "filler"),
+              b"f" * (space.f_bavail * space.f_frsize - texts - 64 * 1024))
+        cases = [("a file system that reserves room", None),
+                 ("one that does not: the free space is checked", "fallocate:error=EOPNOTSUPP")]
+        for what, injection in cases:
+            with self.subTest(what):
+                before = snapshot(self.root)
+                result = self.run_tool("names_1000.txt",
+                                       wrapper=self.strace(injection) if injection else ())
+                self.assert_nothing_changed(result, before,
+                                            "../wp_qclist.qc: No space left on device",
+                                            directory_times=False)
+
+    def test_a_terminal_in_an_output_place(self):
+        # Written through in blocking mode, once interrupts act again: a terminal that is read
+        # takes the whole text; one that nobody reads makes the run wait, and Ctrl-C ends it.
+        write(os.path.join(self.maps, "big.txt"), names_list(20000))
+        self.assertEqual(self.run_tool("big.txt").returncode, 0)
+        big = self.outputs()
+        for read_by_someone in [True, False]:
+            with self.subTest(read_by_someone=read_by_someone):
+                self.make_old()
+                master, slave = os.openpty()
+                tty.setraw(slave)  # no line ends changed on the way
+                got = []
+                try:
+                    os.remove(os.path.join(self.work, "wp_aliases.qc"))
+                    os.symlink(os.ttyname(slave), os.path.join(self.work, "wp_aliases.qc"))
+                    with tempfile.TemporaryFile() as stderr:  # a pipe would fill with warnings
+                        run = subprocess.Popen([self.tool, "big.txt"], cwd=self.maps,
+                                               env=self.env, stdout=subprocess.DEVNULL,
+                                               stderr=stderr, preexec_fn=as_signals_come)
+                        if read_by_someone:
+                            reader = threading.Thread(target=self.drain, args=(
+                                master, got, len(big["wp_aliases.qc"])))
+                            reader.start()
+                            status = run.wait(timeout=60)
+                            reader.join(timeout=60)
+                        else:
+                            time.sleep(2)
+                            self.assertIsNone(run.poll())
+                            run.send_signal(signal.SIGINT)
+                            status = run.wait(timeout=10)
+                        stderr.seek(0)
+                        errors = errors_in(stderr.read())
+                finally:
+                    os.close(master)
+                    os.close(slave)
+                    os.remove(os.path.join(self.work, "wp_aliases.qc"))
+                self.assertEqual((status, errors), (0 if read_by_someone else -signal.SIGINT, []))
+                if read_by_someone:
+                    self.assertEqual(b"".join(got), big["wp_aliases.qc"])
+                for name in ["maps.h", "wp_qclist.qc", "wp_list.qc"]:
+                    self.assertEqual(read(os.path.join(self.work, name)), big[name])
+                self.assertEqual(stray(self.root), [])
+
+    @staticmethod
+    def drain(master, got, size):
+        while sum(map(len, got)) < size:
+            got.append(os.read(master, 65536))
+
+    @needs_strace
+    def test_outputs_to_be_renamed_over_are_opened_for_reading_only(self):
+        # No write event for a file watcher, no lease broken; with --keep-unchanged and
+        # nothing to change, at any size, not even a temporary file is made.
+        write(os.path.join(self.maps, "big.txt"), names_list(20000))
+        for args in [["big.txt"], ["--keep-unchanged", "big.txt"],
+                     ["--keep-unchanged", "five_names.txt"]]:
+            with self.subTest(args=args):
+                self.assertEqual(self.run_tool(*args).returncode, 0)
+                before = snapshot(self.root)
+                result = self.run_tool(*args, wrapper=self.strace() + ["-e", "trace=openat"])
+                self.assertEqual((result.returncode, self.errors(result)), (0, []))
+                opened = [line for line in self.traced().splitlines()
+                          if re.search(r'"(maps\.h|wp_\w+\.qc)"', line) and "O_PATH" not in line]
+                self.assertEqual(len(opened), 4, opened)
+                self.assertEqual([line for line in opened if "O_RDONLY" not in line], [])
+                if args[0] == "--keep-unchanged":
+                    self.assert_unchanged(before)
+
+    @needs_root
+    def test_a_read_lease_on_an_output_stands_in_no_way(self):
+        self.make_old()
+        # A lease that is broken tells its holder by SIGIO, which would end the test.
+        self.addCleanup(signal.signal, signal.SIGIO, signal.signal(signal.SIGIO, signal.SIG_IGN))
+        held = os.open(os.path.join(self.work, "wp_list.qc"), os.O_RDONLY)
+        try:
+            fcntl.fcntl(held, fcntl.F_SETLEASE, fcntl.F_RDLCK)
+            self.assert_succeeded(self.run_tool())
+        finally:
+            os.close(held)
+
+    @needs_strace
+    def test_a_failure_is_told_though_an_interrupt_came_meanwhile(self):
+        # Ctrl-C as the in-place write fails: the report comes first, then the signal acts.
+        self.make_old()
+        self.second_name("wp_qclist.qc")
+        path = os.path.join(self.work, "wp_qclist.qc")
+        result = self.run_tool("names_1000.txt", preexec_fn=as_signals_come, wrapper=self.strace(
+            "write:error=ENOSPC:signal=INT:when=1", path=path))
+        self.assertIn("+++ killed by SIGINT", self.traced())
+        self.assertEqual(self.errors(result), [
+            "mapemit: ../wp_qclist.qc: No space left on device; it may be incomplete; new: "
+            "../maps.h, ../wp_aliases.qc, ../wp_list.qc" + WHOLE_NEXT_TIME])
+        self.assertEqual(stray(self.root), [])
 
 
 class Descriptors(Base):

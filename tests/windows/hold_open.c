@@ -1,21 +1,29 @@
-/* Test helper for Windows: holds a file open, as an editor or a running game might, until
-   its standard input closes. It shares reading and writing but not deleting or renaming.
-   Usage: hold_open FILE   (prints "ready" once the file is open) */
+/* Test helper for Windows: holds a file open, as an editor, a virus scanner or a running game
+   might. By default it shares reading and writing but not deleting or renaming; with "read" it
+   reads and shares reading only. It lets go when its standard input closes, or after the given
+   milliseconds.
+   Usage: hold_open FILE [readwrite|read] [MILLISECONDS]   (prints "ready" once the file is open) */
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <windows.h>
 
 int main(int argc, char **argv) {
-    if (argc != 2)
+    if (argc < 2 || argc > 4)
         return 2;
-    HANDLE file = CreateFileA(argv[1], GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, NULL);
+    const int reader = argc > 2 && strcmp(argv[2], "read") == 0;
+    HANDLE file = CreateFileA(argv[1], reader ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
+                              reader ? FILE_SHARE_READ : FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE)
         return 1;
     puts("ready");
     fflush(stdout);
-    while (getchar() != EOF) {
-    }
+    if (argc > 3)
+        Sleep((DWORD)atoi(argv[3]));
+    else
+        while (getchar() != EOF) {
+        }
     CloseHandle(file);
     return 0;
 }
