@@ -104,8 +104,9 @@ def clean(tree, tool):
 
 
 # before: done to the copy before anything is built; primed: whether a build comes before the
-# change; make_args: extra arguments to make (LENIENT turns --strict off for ninja too). Then what the build after the change must do:
-# how many times mapemit and fteqcc run, which outputs change, how many warnings it prints.
+# change; make_args: extra arguments to make (LENIENT turns --strict off for ninja too). Then
+# what the build after the change must do: how many times mapemit and fteqcc run, which outputs
+# change, how many warnings it prints.
 Case = collections.namedtuple(
     "Case", "name before primed change make_args runs compiles changed warnings")
 CASES = [
