@@ -18,58 +18,22 @@ import argparse
 import os
 import re
 import shutil
-import socket
-import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 
 import loopback_client
+from dedicated_server import HEADING, SERVER, free_port, server_command, write_map
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SKIP = 77
-SERVER = "/usr/games/darkplaces-server"
-HEADING = b"\xF3\xF5\xF0\xF0\xEF\xF2\xF4\xE5\xE4 \xED\xE1\xF0\xF3".decode("latin-1")
 UNLISTED = "nowhere"
 
 parser = argparse.ArgumentParser()
 parser.add_argument("--mapemit", required=True)
 parser.add_argument("--example", required=True)
 ARGS, UNITTEST_ARGS = parser.parse_known_args()
-
-
-def one_room_bsp():
-    """A Quake BSP (version 29): one plane, one node between a solid and an empty leaf, one
-    clipnode for the larger hulls, model 0 over both leaves, and the entities the server
-    spawns. Textures, faces, visibility and lighting are empty."""
-    entities = (b'{\n"classname" "worldspawn"\n}\n'
-                b'{\n"classname" "info_player_start"\n"origin" "0 0 32"\n}\n\0')
-    planes = struct.pack("<4fi", 0, 0, 1, 0, 2)
-    nodes = struct.pack("<i2h3h3h2H", 0, -2, -1, -512, -512, -512, 512, 512, 512, 0, 0)
-    clipnodes = struct.pack("<i2h", 0, -1, -2)
-    leafs = (struct.pack("<ii3h3h2H4B", -2, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)
-             + struct.pack("<ii3h3h2H4B", -1, -1, -512, -512, -512, 512, 512, 512, 0, 0,
-                           0, 0, 0, 0))
-    models = struct.pack("<9f4iiii", -512, -512, -512, 512, 512, 512, 0, 0, 0,
-                         0, 0, 0, 0, 1, 0, 0)
-    # entities, planes, textures, vertexes, visibility, nodes, texinfo, faces, lighting,
-    # clipnodes, leafs, marksurfaces, edges, surfedges, models
-    lumps = [entities, planes, b"", b"", b"", nodes, b"", b"", b"", clipnodes, leafs, b"", b"",
-             b"", models]
-    header_size = 4 + 8 * len(lumps)
-    header, body = struct.pack("<i", 29), b""
-    for lump in lumps:
-        header += struct.pack("<ii", header_size + len(body), len(lump))
-        body += lump + b"\0" * (-len(lump) % 4)
-    return header + body
-
-
-def free_port():
-    """A UDP port of 127.0.0.1 that is free now, so that two runs of the test do not meet."""
-    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
 
 
 def listed_names(list_path):
@@ -201,12 +165,8 @@ class RunsInTheEngine(unittest.TestCase):
         return base
 
     def run_server(self, base, start):
-        with open(os.path.join(base, "id1", "maps", start + ".bsp"), "wb") as f:
-            f.write(one_room_bsp())
-        command = ["timeout", "20", SERVER, "-nohome", "-basedir", base,
-                   "+set", "sv_public", "0", "+set", "net_address", "127.0.0.1",
-                   "+set", "net_address_ipv6", "::1", "+port", str(free_port()),
-                   "+set", "sys_specialcharactertranslation", "0", "+map", start, "+quit"]
+        write_map(base, start)
+        command = server_command(base, free_port(), 20, ["+map", start, "+quit"])
         result = subprocess.run(command, capture_output=True, stdin=subprocess.DEVNULL,
                                 timeout=60)
         output = (result.stdout + result.stderr).decode("latin-1")
@@ -248,14 +208,11 @@ class RunsInTheEngine(unittest.TestCase):
         """Starts the server on the one-room map named start, at a free port of 127.0.0.1, with
         a bot in it (bot.qc); calls play(port); then asks the bot's state and quits. Returns the
         console output."""
-        with open(os.path.join(base, "id1", "maps", start + ".bsp"), "wb") as f:
-            f.write(one_room_bsp())
+        write_map(base, start)
         port = free_port()
-        command = ["timeout", "60", SERVER, "-nohome", "-basedir", base, "+set", "sv_public", "0",
-                   "+set", "net_address", "127.0.0.1", "+set", "net_address_ipv6", "::1",
-                   "+port", str(port), "+set", "sys_specialcharactertranslation", "0",
-                   "+maxplayers", "3", "+set", "net_connectfloodblockingtimeout", "0",
-                   "+map", start, "+sv_cmd", "join"]
+        command = server_command(base, port, 60, ["+maxplayers", "3", "+set",
+                                                  "net_connectfloodblockingtimeout", "0",
+                                                  "+map", start, "+sv_cmd", "join"])
         server = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.STDOUT)
         try:
