@@ -340,10 +340,6 @@ int make_room(const opened_file &into, std::uint64_t size) {
     return std::uint64_t{space.f_bavail} * space.f_frsize >= size - into.size ? 0 : ENOSPC;
 }
 
-int begin_in_place(const opened_file &into) {
-    return !into.regular || lseek(fd_of(into.file), 0, SEEK_SET) == 0 ? 0 : errno;
-}
-
 int end_in_place(const opened_file &into, std::uint64_t size) {
     const int fd = fd_of(into.file);
     if (!into.regular)

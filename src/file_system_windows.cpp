@@ -386,13 +386,6 @@ int make_room(const opened_file &into, std::uint64_t size) {
     return free_bytes.QuadPart >= size - into.size ? 0 : ENOSPC;
 }
 
-int begin_in_place(const opened_file &into) {
-    LARGE_INTEGER start = {};
-    return !into.regular || SetFilePointerEx(handle_of(into.file), start, nullptr, FILE_BEGIN)
-               ? 0
-               : errno_of(GetLastError());
-}
-
 int end_in_place(const opened_file &into, std::uint64_t) {
     // Cut where the text ends; writing keeps the file's attributes.
     return !into.regular || SetEndOfFile(handle_of(into.file)) ? 0 : errno_of(GetLastError());

@@ -30,21 +30,11 @@ class file_sink final : public byte_sink {
     int error_ = 0;
 };
 
-// How an output takes its new text, decided from what was seen of it before any file is made:
-//
-//   what is there                                   how
-//   no file, in a folder that takes new files       a new file renamed into place
-//   no file, in an append-only folder               made under its own name and written
-//   no file, in a folder that takes no new files    refused
-//   a device or a terminal                          written through, once interrupts act
-//   a file with more hard links, or a mount root    written in place
-//   a file whose owner or group cannot be given     written in place
-//   a file in a folder that takes no new files,     written in place
-//     or in an append-only one
-//   any other file                                  a new file renamed over it
-//
-// A file to be written in place is opened for writing now, or refused. Its new text waits
-// beside it, or in the temporary directory where nothing may be made there.
+// How an output takes its new text, decided before any file is made (doc/replacing-files.md
+// has the table): renamed over, or written in place where a rename would lose something
+// (devices, hard links, mount roots, owners that cannot be given) or is not allowed (a folder
+// that takes no new files, an append-only one); a missing file in a folder that takes none is
+// refused. A file to be written in place is opened for writing now, or refused.
 std::string choose_way(opened_file &old, bool &in_place) {
     const bool exists = old.file != NO_FILE;
     if (!exists && old.folder_refuses != 0)
@@ -201,8 +191,6 @@ int output_set::copy_in_place(output &file) {
     // Static: nothing is allocated from the first rename on.
     static char block[64 * 1024];
     int error = file.old.file == NO_FILE ? open_for_writing(file.old) : 0;
-    if (error == 0)
-        error = begin_in_place(file.old);
     std::size_t got = 0;
     for (std::uint64_t at = 0; error == 0 && at < file.size; at += got) {
         error = read_file_at(file.text, at, block, sizeof block, got);

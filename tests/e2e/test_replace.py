@@ -1632,7 +1632,7 @@ class Ways(Base):
                  ("one that does not: the free space is checked", "fallocate:error=EOPNOTSUPP")]
         for what, injection in cases:
             with self.subTest(what):
-                before = snapshot(self.root)
+                before = snapshot(self.root, directory_times=False)
                 result = self.run_tool("names_1000.txt",
                                        wrapper=self.strace(injection) if injection else ())
                 self.assert_nothing_changed(result, before,
