@@ -28,7 +28,7 @@ struct opened_file {
     std::string destination; // the file that links lead to, relative to the working directory
     os_file file = NO_FILE;  // NO_FILE where no file is there yet
     bool regular = false;
-    bool readable = false;   // the handle reads: the old text can be compared
+    bool readable = false;    // the handle reads: the old text can be compared
     bool keeps_inode = false; // more hard links, or a mount root: a rename would lose them
     bool foreign = false;     // its owner or group is one this process cannot give a new file
     // Why its folder takes no new files (an errno value), or 0; and whether the folder is

@@ -304,10 +304,9 @@ int open_for_writing(opened_file &opened) {
     // wait for its reader.
     const int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     const std::string held = "/proc/self/fd/" + std::to_string(opened.file);
-    int fd = opened.file == NO_FILE
-                 ? open(opened.destination.c_str(), flags | O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW,
-                        0666)
-                 : open(held.c_str(), flags | O_RDWR);
+    int fd = opened.file == NO_FILE ? open(opened.destination.c_str(),
+                                           flags | O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666)
+                                    : open(held.c_str(), flags | O_RDWR);
     if (fd < 0 && errno == EACCES && opened.file != NO_FILE) // a file it may write, not read
         fd = open(held.c_str(), flags | O_WRONLY);
     if (fd < 0)
@@ -327,7 +326,8 @@ int make_room(const opened_file &into, std::uint64_t size) {
     const int fd = fd_of(into.file);
     if ((into.file != NO_FILE && !into.regular) || size <= into.size)
         return 0;
-    if (into.file != NO_FILE && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
+    if (into.file != NO_FILE &&
+        fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
         return 0;
     if (into.file != NO_FILE && errno != EOPNOTSUPP && errno != ENOSYS)
         return errno;

@@ -222,8 +222,8 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
         return std::strerror(EACCES);
     // Opened through any link, for reading only: the file it leads to is the one that is
     // checked, and written where it is written in place (open_for_writing).
-    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, SHARE_ALL, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, SHARE_ALL, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return last_error_text();
     const std::string wrong = note_facts(handle, purpose, opened);
@@ -357,8 +357,8 @@ int open_for_writing(opened_file &opened) {
         return errno_of(GetLastError());
     BY_HANDLE_FILE_INFORMATION info;
     if (opened.file != NO_FILE && opened.regular &&
-        (!GetFileInformationByHandle(handle, &info) ||
-         info.dwVolumeSerialNumber != opened.device || index_of(info) != opened.inode)) {
+        (!GetFileInformationByHandle(handle, &info) || info.dwVolumeSerialNumber != opened.device ||
+         index_of(info) != opened.inode)) {
         CloseHandle(handle);
         return EBUSY; // another file took its place meanwhile
     }
@@ -375,7 +375,7 @@ int make_room(const opened_file &into, std::uint64_t size) {
     FILE_ALLOCATION_INFO allocation;
     allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
     if (into.file != NO_FILE && SetFileInformationByHandle(handle_of(into.file), FileAllocationInfo,
-                                                          &allocation, sizeof allocation))
+                                                           &allocation, sizeof allocation))
         return 0;
     // Not reserved (Wine does not): the free space must hold what the text adds.
     const std::string folder = directory_part(into.destination);

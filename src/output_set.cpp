@@ -39,8 +39,9 @@ std::string choose_way(opened_file &old, bool &in_place) {
     const bool exists = old.file != NO_FILE;
     if (!exists && old.folder_refuses != 0)
         return std::strerror(old.folder_refuses);
-    in_place = old.folder_append_only || (exists && (!old.regular || old.keeps_inode ||
-                                                     old.foreign || old.folder_refuses != 0));
+    in_place =
+        old.folder_append_only ||
+        (exists && (!old.regular || old.keeps_inode || old.foreign || old.folder_refuses != 0));
     const int error = in_place && exists ? open_for_writing(old) : 0;
     return error == 0 ? "" : std::strerror(error);
 }
@@ -91,8 +92,8 @@ bool output_set::add(const std::string &target, std::string &error) {
 
 int output_set::make_temporary(output &file) {
     const opened_file &old = file.old;
-    const bool beside = !file.in_place || (old.regular && old.folder_refuses == 0 &&
-                                           !old.folder_append_only);
+    const bool beside =
+        !file.in_place || (old.regular && old.folder_refuses == 0 && !old.folder_append_only);
     const std::string &destination = old.destination;
     const int error =
         create_temporary(beside ? directory_part(destination) : temporary_directory() + "/",

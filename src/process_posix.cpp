@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <pthread.h>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
