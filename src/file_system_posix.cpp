@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
@@ -68,23 +66,24 @@ int open_found(int directory, const std::string &name, open_purpose purpose, boo
     return fd;
 }
 
+// The attributes that statx reports of the file open as `fd` (a path descriptor will do, so no
+// permission to read it is needed), with its mount ID; those it cannot tell read as unset.
+struct statx attributes_of(int fd) {
+    struct statx facts {};
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &facts) != 0)
+        facts = {};
+    facts.stx_attributes &= facts.stx_attributes_mask;
+    return facts;
+}
+
 // Whether the file is the root of a mount (a file bind-mounted over its name), which no rename
 // can replace: the kernel says so, or its mount differs from its directory's.
 bool is_mount_root(int file, int directory) {
-    struct statx here, above;
-    if (statx(file, "", AT_EMPTY_PATH, STATX_MNT_ID, &here) != 0)
-        return false;
+    const struct statx here = attributes_of(file), above = attributes_of(directory);
     if ((here.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0)
         return (here.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-    return (here.stx_mask & STATX_MNT_ID) != 0 &&
-           statx(directory, "", AT_EMPTY_PATH, STATX_MNT_ID, &above) == 0 &&
-           (above.stx_mask & STATX_MNT_ID) != 0 && above.stx_mnt_id != here.stx_mnt_id;
-}
-
-// The flags that chattr sets on the file open as `fd`, where the file system keeps them.
-int chattr_flags(int fd) {
-    int flags = 0;
-    return fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? flags : 0;
+    return (here.stx_mask & above.stx_mask & STATX_MNT_ID) != 0 &&
+           above.stx_mnt_id != here.stx_mnt_id;
 }
 
 // Notes whether new files can be made in the directory and renamed over old ones there: not
@@ -92,9 +91,7 @@ int chattr_flags(int fd) {
 void note_folder(int directory, opened_file &opened) {
     if (faccessat(directory, ".", W_OK | X_OK, AT_EACCESS) != 0)
         opened.folder_refuses = errno;
-    descriptor readable;
-    readable.reset(openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    opened.folder_append_only = (chattr_flags(readable.fd) & FS_APPEND_FL) != 0;
+    opened.folder_append_only = (attributes_of(directory).stx_attributes & STATX_ATTR_APPEND) != 0;
 }
 
 // Refuses a file with file capabilities, which writing it would drop and only root could set
@@ -164,7 +161,7 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
         wrong = capabilities_refused(file.fd);
     // An immutable or append-only file can be neither renamed over nor written anew.
     if (wrong.empty() && purpose == open_purpose::replace &&
-        (chattr_flags(file.fd) & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0)
+        (attributes_of(file.fd).stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0)
         wrong = std::strerror(EPERM);
     if (!wrong.empty())
         return wrong;
@@ -227,8 +224,12 @@ int create_temporary(const std::string &directory, const std::string &base, cons
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         path = temporary_name(directory, base);
-        if (!record_temporary(path))
+        if (!begin_making())
+            return EINTR;
+        if (!record_temporary(path)) {
+            end_making();
             return ENOMEM;
+        }
         // A replacement is readable by its owner alone until it is complete; a new file gets
         // the umask or the directory's default ACL, as any does.
         const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -236,6 +237,7 @@ int create_temporary(const std::string &directory, const std::string &base, cons
         error = fd < 0 ? errno : 0;
         if (fd < 0)
             forget_temporary(path);
+        end_making();
         file = error == 0 ? fd : NO_FILE;
     }
     return error;
@@ -294,6 +296,25 @@ int rename_file(const std::string &from, const std::string &to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+namespace {
+
+// Makes `fd`, opened for writing by open_for_writing, the handle of `opened`, in blocking mode.
+int take_written(int fd, opened_file &opened) {
+    struct stat made;
+    if (fd < 0)
+        return errno;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (opened.file != NO_FILE)
+        ::close(fd_of(opened.file));
+    else if (fstat(fd, &made) == 0) // a new file: the mode that end_in_place keeps
+        opened.mode = made.st_mode & 07777;
+    opened.regular = opened.regular || opened.file == NO_FILE;
+    opened.file = fd;
+    return 0;
+}
+
+} // namespace
+
 int await_release(const std::string &) {
     return 0;
 }
@@ -303,23 +324,25 @@ int open_for_writing(opened_file &opened) {
     // waiting to open (a lease, a device), but blocking to write: a terminal makes its writer
     // wait for its reader.
     const int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (opened.file == NO_FILE)
+        return take_written(open(opened.destination.c_str(),
+                                 flags | O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666),
+                            opened);
     const std::string held = "/proc/self/fd/" + std::to_string(opened.file);
-    int fd = opened.file == NO_FILE ? open(opened.destination.c_str(),
-                                           flags | O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666)
-                                    : open(held.c_str(), flags | O_RDWR);
-    if (fd < 0 && errno == EACCES && opened.file != NO_FILE) // a file it may write, not read
+    int fd = open(held.c_str(), flags | O_RDWR);
+    if (fd < 0 && errno == EACCES) // a file it may write, not read
         fd = open(held.c_str(), flags | O_WRONLY);
-    if (fd < 0)
-        return errno;
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    struct stat made;
-    if (opened.file != NO_FILE)
-        ::close(fd_of(opened.file));
-    else if (fstat(fd, &made) == 0) // the mode that end_in_place keeps
-        opened.mode = made.st_mode & 07777;
-    opened.regular = opened.regular || opened.file == NO_FILE;
-    opened.file = fd;
-    return 0;
+    // Without /proc (a chroot, a small container): by its name, if that is still the file.
+    struct stat status;
+    if (fd < 0 && errno == ENOENT) {
+        fd = open(opened.destination.c_str(), flags | O_WRONLY | O_NOFOLLOW);
+        if (fd >= 0 && (fstat(fd, &status) != 0 || status.st_ino != opened.inode ||
+                        static_cast<std::uint64_t>(status.st_dev) != opened.device)) {
+            ::close(fd);
+            return EBUSY;
+        }
+    }
+    return take_written(fd, opened);
 }
 
 int make_room(const opened_file &into, std::uint64_t size) {

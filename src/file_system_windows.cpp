@@ -285,8 +285,12 @@ int create_temporary(const std::string &directory, const std::string &base, cons
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         path = temporary_name(directory, base);
-        if (!record_temporary(path))
+        if (!begin_making())
+            return EINTR;
+        if (!record_temporary(path)) {
+            end_making();
             return ENOMEM;
+        }
         // Shared for deleting, so that its name can be removed or renamed while it is open.
         const HANDLE handle = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                           FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
@@ -294,6 +298,7 @@ int create_temporary(const std::string &directory, const std::string &base, cons
         error = handle == INVALID_HANDLE_VALUE ? errno_of(GetLastError()) : 0;
         if (error != 0)
             forget_temporary(path);
+        end_making();
         file = error == 0 ? file_of(handle) : NO_FILE;
     }
     return error;

@@ -24,7 +24,17 @@ const int SLOTS = 8;
 std::atomic<char *> slots[SLOTS];
 static_assert(std::atomic<char *>::is_always_lock_free, "a signal handler reads the slots");
 
+// Temporary files being made now, and whether an interrupt has come: the handler waits until
+// none is being made (on the second thread, as the first holds interrupts meanwhile), so that
+// it removes every file made, and none is begun after it.
+std::atomic<int> making{0};
+std::atomic<bool> interrupt_came{false};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler reads it");
+
 void remove_recorded() {
+    interrupt_came = true;
+    while (making.load() != 0) {
+    }
     for (const auto &slot : slots)
         if (char *const path = slot.load())
             remove_file(path);
@@ -34,6 +44,20 @@ void remove_recorded() {
 
 void install_temporary_file_cleanup() {
     install_interrupt_handlers(remove_recorded);
+}
+
+bool begin_making() {
+    hold_interrupts();
+    ++making;
+    if (!interrupt_came)
+        return true;
+    end_making();
+    return false;
+}
+
+void end_making() {
+    --making;
+    release_interrupts();
 }
 
 bool record_temporary(const std::string &path) {

@@ -6,8 +6,11 @@
 
 // Installs the interrupt handlers (see process.h) that remove the recorded files.
 void install_temporary_file_cleanup();
-// Records `path`, about to be created; either thread may. False where every slot is taken or
-// there is no memory for it.
+// Between these a temporary file is recorded and made, by either thread: an interrupt waits
+// for end_making, so it removes the file. begin_making is false once an interrupt has come.
+bool begin_making();
+void end_making();
+// Records `path`, about to be created. False where every slot is taken or there is no memory.
 bool record_temporary(const std::string &path);
 // Forgets `path`, once it is renamed or removed.
 void forget_temporary(const std::string &path);

@@ -1598,18 +1598,51 @@ class Ways(Base):
                 os.remove(os.path.join(self.work, "wp_list.qc"))
 
     @needs_root
+    def test_written_in_place_without_proc(self):
+        # A chroot or a small container has no /proc: the file is opened again by its name.
+        self.make_old()
+        link = self.second_name("wp_list.qc")
+        result = subprocess.run(["unshare", "-m", "sh", "-c", 'mount -t tmpfs none /proc && '
+                                 'exec "$0" five_names.txt', self.tool], cwd=self.maps,
+                                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.assert_succeeded(result)
+        self.assertEqual(read(link), self.new["five_names"]["wp_list.qc"])
+
+    @needs_strace
+    def test_a_signal_as_the_second_thread_makes_its_file(self):
+        # The second thread takes no signal: the first one's handler waits until the file that
+        # it is making is made, and removes it.
+        write(os.path.join(self.maps, "big.txt"), names_list(12000))
+        for injection in ["write:signal=INT:when=3", "write:signal=QUIT:when=3",
+                          "fchmod:signal=TERM:when=1", "futex:signal=QUIT:when=1"]:
+            with self.subTest(injection):
+                self.make_old()
+                self.run_tool("big.txt", preexec_fn=as_signals_come,
+                              wrapper=self.strace(injection))
+                self.assertIn("+++ killed by SIG", self.traced())
+                self.assertEqual(self.outputs(), OLD)
+                self.assertEqual(stray(self.root), [])
+
+    @needs_root
     def test_an_append_only_folder(self):
         # No rename may replace an old file there, and nothing that the run makes there could
         # be removed: the old files are written in place, from text kept in TMPDIR, and a
         # missing one is made under its own name.
-        self.make_old()
+        # As root, and as a user who may not read the folder.
+        for user, mode in [((), 0o755), (AS_NOBODY, 0o333)]:
+            with self.subTest(user=user):
+                self.use_folder("append%o" % mode, (NOBODY, NOGROUP) if user else (0, 0), mode)
+                self.make_old(owner=(NOBODY, NOGROUP) if user else None)
+                self.in_an_append_only_folder(user)
+
+    def in_an_append_only_folder(self, user):
         os.remove(os.path.join(self.work, "wp_list.qc"))
         if subprocess.run(["chattr", "+a", self.work], capture_output=True).returncode != 0:
             self.skipTest("the file system keeps no append-only flag")
         self.addCleanup(subprocess.run, ["chattr", "-a", self.work])
         inodes = {n: os.stat(os.path.join(self.work, n)).st_ino for n in OUTPUTS[:3]}
         for _ in range(2):
-            self.assert_succeeded(self.run_tool())
+            self.assert_succeeded(self.run_tool(user=user))
             self.assertEqual({n: os.stat(os.path.join(self.work, n)).st_ino
                               for n in OUTPUTS[:3]}, inodes)
             self.assertEqual(os.listdir(self.tmp), [])
