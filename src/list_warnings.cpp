@@ -72,8 +72,9 @@ const say_fn SAY[] = {
         return form_warning(f.text, directory);
     },
     [](const finding &f, const map_table &, const std::string &) {
-        const char bad = *std::find_if_not(f.text.begin(), f.text.end(), is_identifier_byte);
-        return "map name '" + escaped(f.text) + "' has " + shown_byte(bad) +
+        const auto bad = std::find_if_not(f.text.begin(), f.text.end(), is_identifier_byte);
+        return "map name '" + escaped(f.text) + "' has " +
+               shown_character(f.text.substr(bad - f.text.begin())) +
                ", which cannot appear in a QuakeC identifier";
     },
     [](const finding &f, const map_table &, const std::string &) {
