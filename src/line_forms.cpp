@@ -63,9 +63,10 @@ bool is_suffix(std::string_view extension) {
     return extension.empty() || lower_case(extension) == SUFFIX;
 }
 
-// Names the character at `at`, and its column.
+// Names the character at `at` as messages show it ('ö', '\xe9'), and its column.
 std::string odd_character(std::string_view text, std::size_t at) {
-    return shown_character(text.substr(at)) + ", column " + std::to_string(at + 1);
+    const std::size_t size = std::max<std::size_t>(shown_size(text.substr(at)), 1);
+    return "'" + escaped(text.substr(at, size)) + "', column " + std::to_string(at + 1);
 }
 
 // The forms of a line that is not map_<name>.qc, each with its test and its message, given

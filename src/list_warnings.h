@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "list_reader.h"
@@ -62,6 +63,9 @@ class list_warnings {
 
     const map_list &list_;
     std::vector<finding> found_;
+    // The names that repeat an earlier line's or have no waypoint file, as line and position:
+    // a million of these take 8 MB, where as findings they took 32.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> named_;
     std::uint32_t last_line_ = 0;
     bool upper_case_ = false; // some name has an upper-case letter: letter case is looked at
 };

@@ -50,11 +50,4 @@ TEST(Escaped, ShowsPrintableUtf8AsItIsAndEveryOtherByteAsHex) {
         EXPECT_EQ(escaped(c.text), c.shown) << c.what;
 }
 
-TEST(Escaped, QuotesTheCharacterThatATextStartsWith) {
-    EXPECT_EQ(shown_character("-x"), "'-'");
-    EXPECT_EQ(shown_character("\xc3\xb6rg"), "'\xc3\xb6'");
-    EXPECT_EQ(shown_character("\xc3(rg"), "'\\xc3'");
-    EXPECT_EQ(shown_character("\x1b[2J"), "'\\x1b'");
-}
-
 } // namespace
