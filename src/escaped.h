@@ -14,16 +14,14 @@ inline std::size_t shown_size(std::string_view text) {
                              : lead < 0xc0 || lead >= 0xf8 ? 0
                                                            : 2 + (lead >= 0xe0) + (lead >= 0xf0);
     char32_t code = lead & (size == 1 ? 0x7f : 0x7f >> size);
-    for (std::size_t i = 1; i < size; ++i) {
-        if ((byte(i) & 0xc0) != 0x80)
-            return 0;
+    std::size_t i = 1;
+    for (; i < size && (byte(i) & 0xc0) == 0x80; ++i)
         code = code << 6 | (byte(i) & 0x3f);
-    }
     const char32_t least[] = {0x110000, 0x20, 0x80, 0x800, 0x10000}; // no lead, C0, overlong
-    const bool hidden = code < least[size] || code > 0x10ffff || (code >= 0x7f && code < 0xa0) ||
-                        (code >= 0xd800 && code < 0xe000) || code == 0x061c || code == 0x200e ||
-                        code == 0x200f || (code >= 0x2028 && code <= 0x202e) ||
-                        (code >= 0x2066 && code <= 0x2069);
+    const bool hidden = i < size || code < least[size] || code > 0x10ffff ||
+                        (code >= 0x7f && code < 0xa0) || (code >= 0xd800 && code < 0xe000) ||
+                        code == 0x061c || code == 0x200e || code == 0x200f ||
+                        (code >= 0x2028 && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
     return hidden ? 0 : size;
 }
 
