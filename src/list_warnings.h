@@ -36,8 +36,8 @@ constexpr std::size_t MAX_IDENTIFIER_NAME_SIZE = 58;
 //   ignored on Windows, as its file names do).
 // Then "<list_path>:1: warning: ..." for a list that gives no names; "<directory>: warning: ..."
 // when the waypoint directory is missing or cannot be listed; and "<directory>/<file>: warning:
-// ..." for each map_<name>.qc there whose name the list does not give. Every byte of a message
-// outside printable ASCII is shown as \xhh. A clean list writes nothing.
+// ..." for each map_<name>.qc there whose name the list does not give. Messages show bytes as
+// escaped() does. A clean list writes nothing.
 class list_warnings {
   public:
     explicit list_warnings(const map_list &list) : list_(list) {}
