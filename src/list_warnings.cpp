@@ -114,8 +114,7 @@ std::size_t find_first(const map_table &table, std::string_view name) {
     return low;
 }
 
-// The warning about the name at line and position `at`: it repeats the first of equal names,
-// or, the first, has no waypoint file.
+// The warning about the name at `at` (line, position): a repeat, or one with no waypoint file.
 finding named_finding(const map_table &table, std::pair<std::uint32_t, std::uint32_t> at) {
     const auto [line, i] = at;
     if (i == 0 || table.name(i - 1) != table.name(i))
@@ -234,8 +233,7 @@ void list_warnings::add_table_findings(const map_table &table,
                                        const std::vector<std::string> *waypoints) {
     for (std::uint32_t i = 0; i < table.count(); ++i) {
         const std::string_view name = table.name(i);
-        // Equal names sit together, the earliest line first: one equal to the name before
-        // repeats it, while the first may have no waypoint file.
+        // Equal names sit together, the earliest line first: one like the name before repeats it.
         if (i > 0 && table.name(i - 1) == name
                 ? !name.empty()
                 : waypoints != nullptr && is_usable(name) &&
@@ -278,7 +276,7 @@ std::size_t list_warnings::show(const map_table &table, const std::string &list_
             n < named_.size() && (i == found_.size() || in_order(named, found_[i]));
         const finding f = is_named ? named : found_[i];
         ++(is_named ? n : i);
-        if (written > 0 && last.line == f.line && last.kind == f.kind)
+        if (last.line == f.line && last.kind == f.kind) // lines start at 1
             continue;
         last = f;
         out.line(0, FMT("%s:%i: warning: %s"), list, f.line, SAY[f.kind](f, table, directory));

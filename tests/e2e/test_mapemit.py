@@ -223,8 +223,9 @@ class Generation(Scratch):
             missing.append(("J\udcf6rg.txt", "J\\xf6rg.txt"))
         for name, shown in missing:
             result = self.run_tool(name, cwd=maps)
-            self.assertEqual((result.returncode, result.stderr), (1, b"mapemit: cannot open map "
-                             b"list '" + shown.encode() + b"': No such file or directory\n"))
+            told = b"mapemit: cannot open map list '%s': No such file or directory\n"
+            self.assertEqual((result.returncode, result.stderr),
+                             (1, native(told % shown.encode())))
 
     def test_rerun_is_identical_and_a_shorter_list_leaves_nothing_stale(self):
         self.put_list("names_1000")
