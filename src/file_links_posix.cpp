@@ -10,6 +10,8 @@
 #include <pwd.h>
 #include <sys/statfs.h>
 
+#include "escaped.h"
+
 namespace {
 
 const int MAX_LINKS_FOLLOWED = 40;
@@ -18,7 +20,7 @@ const int MAX_LINKS_FOLLOWED = 40;
 std::string user_name(uid_t user) {
     const passwd *entry = getpwuid(user);
     const std::string number = std::to_string(user);
-    return entry != nullptr ? std::string(entry->pw_name) + " (" + number + ")" : number;
+    return entry != nullptr ? escaped(entry->pw_name) + " (" + number + ")" : number;
 }
 
 // Whether `directory` is in /proc, whose links are the kernel's own: /dev/stdin, or the

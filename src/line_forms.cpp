@@ -2,7 +2,6 @@
 #include "line_forms.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "escaped.h"
 #include "list_reader.h"
@@ -18,13 +17,6 @@ std::string lower_case(std::string_view text) {
     for (char &c : lower)
         c = is_upper(c) ? static_cast<char>(c - 'A' + 'a') : c;
     return lower;
-}
-
-std::string shown_byte(char c) {
-    char text[8];
-    std::snprintf(text, sizeof text, c > 0x20 && c < 0x7f ? "'%c'" : "0x%02x",
-                  static_cast<unsigned char>(c));
-    return text;
 }
 
 namespace {
@@ -71,9 +63,10 @@ bool is_suffix(std::string_view extension) {
     return extension.empty() || lower_case(extension) == SUFFIX;
 }
 
-// Says where a byte outside printable ASCII is.
-std::string odd_byte(const parsed_line &l) {
-    return shown_byte(l.text[l.odd]) + ", column " + std::to_string(l.odd + 1);
+// Names the character at `at` as messages show it ('ö', '\xe9'), and its column.
+std::string odd_character(std::string_view text, std::size_t at) {
+    const std::size_t size = std::max<std::size_t>(shown_size(text.substr(at)), 1);
+    return "'" + escaped(text.substr(at, size)) + "', column " + std::to_string(at + 1);
 }
 
 // The forms of a line that is not map_<name>.qc, each with its test and its message, given
@@ -96,13 +89,15 @@ const form_rule FORM_RULES[] = {
     {line_form::no_name, [](const parsed_line &l) { return l.name.empty(); }, nullptr},
     {line_form::other, [](const parsed_line &l) { return l.odd < l.text.size() && l.odd == l.end; },
      [](const parsed_line &l, const std::string &) {
-         return "map name '" + escaped(l.name) + "' is cut short at byte " + odd_byte(l) +
-                ", which is outside printable ASCII; expected " + FORM + " in ASCII";
+         return "map name '" + escaped(l.name) + "' is cut short at " +
+                odd_character(l.text, l.odd) + ", which is outside printable ASCII; expected " +
+                FORM + " in ASCII";
      }},
     {line_form::other, [](const parsed_line &l) { return l.odd < l.text.size(); },
      [](const parsed_line &l, const std::string &) {
-         return "line has byte " + odd_byte(l) + ", after the map name '" + escaped(l.name) +
-                "', which is outside printable ASCII; expected " + FORM + " in ASCII";
+         return "line has " + odd_character(l.text, l.odd) + ", after the map name '" +
+                escaped(l.name) + "', which is outside printable ASCII; expected " + FORM +
+                " in ASCII";
      }},
     {line_form::other,
      [](const parsed_line &l) { return l.text.find_first_not_of(" \t", l.after) != NONE; },
@@ -161,7 +156,8 @@ std::string why_no_name(std::string_view line) {
         return "the line holds only an extension after its first four characters";
     if (is_blank(text[4]))
         return "a blank follows its first four characters";
-    return "its fifth byte, " + shown_byte(text[4]) + ", is outside printable ASCII";
+    return "the name would start at " + odd_character(text, 4) +
+           ", which is outside printable ASCII";
 }
 
 } // namespace

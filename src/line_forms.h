@@ -15,12 +15,11 @@ enum class line_form { waypoint, directory_part, no_name, other };
 line_form form_of(std::string_view line);
 
 // What a warning says of a line of the form directory_part or other, that names the waypoint
-// `directory`; or, for a line that gives an empty name, why. Bytes outside printable ASCII are
-// shown as \xhh.
+// `directory`; or, for a line that gives an empty name, why. Bytes are shown as escaped()
+// shows them.
 std::string form_warning(std::string_view line, const std::string &directory);
 std::string empty_name_warning(std::string_view line);
 
-// The helpers that warnings share: text with A to Z in lower case, and a byte as 'c' or 0xhh.
+// The helpers that warnings share: text with A to Z in lower case.
 bool is_upper(char c);
 std::string lower_case(std::string_view text);
-std::string shown_byte(char c);

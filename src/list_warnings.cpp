@@ -73,7 +73,7 @@ const say_fn SAY[] = {
     },
     [](const finding &f, const map_table &, const std::string &) {
         const char bad = *std::find_if_not(f.text.begin(), f.text.end(), is_identifier_byte);
-        return "map name '" + escaped(f.text) + "' has " + shown_byte(bad) +
+        return "map name '" + escaped(f.text) + "' has " + "'" + escaped({&bad, 1}) + "'" +
                ", which cannot appear in a QuakeC identifier";
     },
     [](const finding &f, const map_table &, const std::string &) {
@@ -112,6 +112,15 @@ std::size_t find_first(const map_table &table, std::string_view name) {
             high = middle;
     }
     return low;
+}
+
+// The warning about the name at `at` (line, position): a repeat, or one with no waypoint file.
+finding named_finding(const map_table &table, std::pair<std::uint32_t, std::uint32_t> at) {
+    const auto [line, i] = at;
+    if (i == 0 || table.name(i - 1) != table.name(i))
+        return {line, MISSING_FILE, {}, i};
+    const auto first = static_cast<std::uint32_t>(find_first(table, table.name(i)));
+    return {line, DUPLICATE_NAME, {}, i, first};
 }
 
 // Lines whose names equal an earlier line's but for letter case. Two such names differ in a
@@ -222,18 +231,14 @@ void list_warnings::take(const list_read &read) {
 
 void list_warnings::add_table_findings(const map_table &table,
                                        const std::vector<std::string> *waypoints) {
-    std::size_t run_start = 0; // first position of the current run of equal names
     for (std::uint32_t i = 0; i < table.count(); ++i) {
         const std::string_view name = table.name(i);
-        // Equal names sit together, the earliest line first.
-        if (i == 0 || table.name(i - 1) != name)
-            run_start = i;
-        else if (!name.empty())
-            found_.push_back(
-                {table.line(i), DUPLICATE_NAME, {}, i, static_cast<std::uint32_t>(run_start)});
-        if (waypoints != nullptr && run_start == i && is_usable(name) &&
-            !std::binary_search(waypoints->begin(), waypoints->end(), file_key(name)))
-            found_.push_back({table.line(i), MISSING_FILE, {}, i});
+        // Equal names sit together, the earliest line first: one like the name before repeats it.
+        if (i > 0 && table.name(i - 1) == name
+                ? !name.empty()
+                : waypoints != nullptr && is_usable(name) &&
+                      !std::binary_search(waypoints->begin(), waypoints->end(), file_key(name)))
+            named_.emplace_back(table.line(i), i);
     }
     if (upper_case_) // only names with upper-case letters can differ in letter case
         find_letter_case(table, found_);
@@ -254,17 +259,26 @@ std::size_t list_warnings::show(const map_table &table, const std::string &list_
     if (listed)
         sort_waypoints(*files, table, waypoints, unlisted);
     add_table_findings(table, listed ? &waypoints : nullptr);
-    std::stable_sort(found_.begin(), found_.end(), [](const finding &a, const finding &b) {
+    const auto in_order = [](const finding &a, const finding &b) {
         return a.line != b.line ? a.line < b.line : a.kind < b.kind;
-    });
+    };
+    std::stable_sort(found_.begin(), found_.end(), in_order);
+    std::sort(named_.begin(), named_.end());
 
     const std::string list = escaped(list_path);
     const std::string directory = escaped(files != nullptr ? files->directory : "../maps");
     std::size_t written = 0;
-    for (std::size_t i = 0; i < found_.size(); ++i) {
-        const finding &f = found_[i];
-        if (i > 0 && found_[i - 1].line == f.line && found_[i - 1].kind == f.kind)
+    finding last = {0, 0, {}};
+    // The two merged in line order, once for each kind on a line.
+    for (std::size_t i = 0, n = 0; i < found_.size() || n < named_.size();) {
+        const finding named = n < named_.size() ? named_finding(table, named_[n]) : last;
+        const bool is_named =
+            n < named_.size() && (i == found_.size() || in_order(named, found_[i]));
+        const finding f = is_named ? named : found_[i];
+        ++(is_named ? n : i);
+        if (last.line == f.line && last.kind == f.kind) // lines start at 1
             continue;
+        last = f;
         out.line(0, FMT("%s:%i: warning: %s"), list, f.line, SAY[f.kind](f, table, directory));
         ++written;
     }

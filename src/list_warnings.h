@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "list_reader.h"
@@ -35,8 +36,8 @@ constexpr std::size_t MAX_IDENTIFIER_NAME_SIZE = 58;
 //   ignored on Windows, as its file names do).
 // Then "<list_path>:1: warning: ..." for a list that gives no names; "<directory>: warning: ..."
 // when the waypoint directory is missing or cannot be listed; and "<directory>/<file>: warning:
-// ..." for each map_<name>.qc there whose name the list does not give. Every byte of a message
-// outside printable ASCII is shown as \xhh. A clean list writes nothing.
+// ..." for each map_<name>.qc there whose name the list does not give. Messages show bytes as
+// escaped() does. A clean list writes nothing.
 class list_warnings {
   public:
     explicit list_warnings(const map_list &list) : list_(list) {}
@@ -62,6 +63,9 @@ class list_warnings {
 
     const map_list &list_;
     std::vector<finding> found_;
+    // The names that repeat an earlier line's or have no waypoint file, as line and position:
+    // a million of these take 8 MB, where as findings they took 32.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> named_;
     std::uint32_t last_line_ = 0;
     bool upper_case_ = false; // some name has an upper-case letter: letter case is looked at
 };

@@ -73,7 +73,12 @@ TEST(ListWarnings, NameTheLineAndTheCause) {
         {"blank right after the prefix", "map_ dm4\n",
          W + "1: " + NO_NAME + "a blank follows its first four characters" + FORM},
         {"control byte right after the prefix", "map_\x1b\n",
-         W + "1: " + NO_NAME + "its fifth byte, 0x1b, is outside printable ASCII" + FORM},
+         W + "1: " + NO_NAME +
+             "the name would start at '\\x1b', column 5, which is outside printable ASCII" + FORM},
+        {"UTF-8 right after the prefix", "map_\xc3\xb6\n",
+         W + "1: " + NO_NAME +
+             "the name would start at '\xc3\xb6', column 5, which is outside printable ASCII" +
+             FORM},
         {"several empty lines, once each", "\n\n",
          W + "1: " + NO_NAME + "the line is blank" + FORM + W + "2: " + NO_NAME +
              "the line is blank" + FORM},
@@ -100,7 +105,7 @@ TEST(ListWarnings, NameTheLineAndTheCause) {
         {"first bad character only", "map_a+b-c\n",
          W + "1: warning: map name 'a+b-c' has '+', which cannot appear in a QuakeC identifier\n"},
         {"delete byte", "map_a\x7f\n",
-         W + "1: warning: map name 'a\\x7f' has 0x7f, which cannot appear in a QuakeC "
+         W + "1: warning: map name 'a\\x7f' has '\\x7f', which cannot appear in a QuakeC "
              "identifier\n"},
         {"58 characters fit", "map_" + N58 + "\n", ""},
         {"59 characters do not", "map_" + N59 + "\n",
@@ -200,24 +205,24 @@ TEST(ListWarnings, NameWhatALineHasInsteadOfTheWaypointForm) {
              " alone on the line\n"},
         {"cut short at a UTF-8 byte", "map_j\xc3\xb6rg.qc\n",
          W +
-             "map name 'j' is cut short at byte 0xc3, column 6, which is outside printable "
+             "map name 'j' is cut short at '\xc3\xb6', column 6, which is outside printable "
              "ASCII; " +
              FORM + " in ASCII\n"},
         {"cut short at a control byte",
          "map_a\x01"
          "b.qc\n",
          W +
-             "map name 'a' is cut short at byte 0x01, column 6, which is outside printable "
+             "map name 'a' is cut short at '\\x01', column 6, which is outside printable "
              "ASCII; " +
              FORM + " in ASCII\n"},
-        {"a byte outside printable ASCII after the name", "map_dm15.qc\xc2\xa0\n",
+        {"a byte outside printable ASCII after the name", "map_dm15.qc\xe9\n",
          W +
-             "line has byte 0xc2, column 12, after the map name 'dm15', which is outside "
+             "line has '\\xe9', column 12, after the map name 'dm15', which is outside "
              "printable ASCII; " +
              FORM + " in ASCII\n"},
         {"an escape sequence after the name", "map_dm1.qc\x1b[2J\n",
          W +
-             "line has byte 0x1b, column 11, after the map name 'dm1', which is outside "
+             "line has '\\x1b', column 11, after the map name 'dm1', which is outside "
              "printable ASCII; " +
              FORM + " in ASCII\n"},
         {"a Ctrl-Z after the name has its own warning alone", "map_dm14.qc\x1a\n",

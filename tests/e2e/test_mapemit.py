@@ -215,10 +215,17 @@ class Generation(Scratch):
             self.assertEqual((result.returncode, result.stderr), (0, b""))
             self.assertEqual(read(os.path.join(self.root, "Jörg_日本", "maps.h")),
                              native(golden("one_name", "maps.h")))
-        result = self.run_tool("缺少的列表.txt", cwd=maps)
-        self.assertEqual(result.returncode, 1)
-        self.assertRegex(result.stderr, b"^mapemit: cannot open map list '" +
-                         re.escape(escaped("缺少的列表.txt".encode())) + b"': ")
+        # Messages show the names as they are, but for bytes that would change the writing's
+        # direction, break a line or belong to no character.
+        missing = [("缺少的列表.txt", "缺少的列表.txt"), ("Jörg.txt", "Jörg.txt"),
+                   ("a\u202eb\u2028c\u0085.txt", "a\\xe2\\x80\\xaeb\\xe2\\x80\\xa8c\\xc2\\x85.txt")]
+        if not WINDOWS:  # Latin-1 bytes in a POSIX file name
+            missing.append(("J\udcf6rg.txt", "J\\xf6rg.txt"))
+        for name, shown in missing:
+            result = self.run_tool(name, cwd=maps)
+            told = b"mapemit: cannot open map list '%s': No such file or directory\n"
+            self.assertEqual((result.returncode, result.stderr),
+                             (1, native(told % shown.encode())))
 
     def test_rerun_is_identical_and_a_shorter_list_leaves_nothing_stale(self):
         self.put_list("names_1000")
@@ -331,9 +338,17 @@ LINE_ENDS = b"".join(b"../%s: out of date (only line ends differ: %s on disk, %s
                     for n in OUTPUTS)
 
 
+# Characters that messages show as \xhh, each of their bytes, besides C0 controls and bytes of
+# no character: DEL, C1 controls, line and paragraph separators, direction marks and overrides.
+HIDDEN = {0x61c, 0x200e, 0x200f, *range(0x7f, 0xa0), *range(0x2028, 0x202f),
+          *range(0x2066, 0x206a)}
+
+
 def escaped(data):
-    """Bytes as messages show them: outside printable ASCII as \\xhh."""
-    return b"".join(bytes([c]) if 0x20 <= c < 0x7f else b"\\x%02x" % c for c in data)
+    """Bytes as messages show them: printable UTF-8 as it is, any other byte as \\xhh."""
+    return b"".join(b"".join(b"\\x%02x" % b for b in c.encode("utf-8", "surrogateescape"))
+                    if ord(c) < 0x20 or ord(c) in HIDDEN or 0xdc80 <= ord(c) <= 0xdcff
+                    else c.encode() for c in data.decode("utf-8", "surrogateescape"))
 
 
 def from_mod(text, escape=True):
@@ -746,6 +761,25 @@ class Warnings(Scratch):
                          here + b"../maps/map_\\x1b[2Jx.qc" + unlisted + b"'" + here +
                          b"maplist.txt'\n" + here + b"../maps/map_a\\x0amapemit: fake error.qc" +
                          unlisted + b"'" + here + b"maplist.txt'\n")
+
+    @unittest.skipUnless(LINUX and os.geteuid() == 0 and shutil.which("unshare"),
+                         "mounts a user database of its own, as root on Linux")
+    def test_a_link_owners_name_is_shown_as_paths_are(self):
+        # A user database may name a user with any bytes: the refusal of that user's link
+        # shows the name as messages show paths. The database is mounted for the run alone.
+        passwd = os.path.join(self.root, "passwd")
+        write(passwd, "root:x:0:0::/root:/bin/sh\nJörg\x1b[2J\u202e:x:4242:4242::/:/bin/sh\n"
+              .encode())
+        write(os.path.join(self.maps, "maplist.txt"), b"map_dm4.qc\n")
+        os.symlink(os.path.join(self.root, "elsewhere.h"), os.path.join(self.work, "maps.h"))
+        os.lchown(os.path.join(self.work, "maps.h"), 4242, 4242)
+        mounted = ["unshare", "-m", "sh", "-c", 'mount --bind "$0" /etc/passwd && exec "$@"',
+                   passwd]
+        result = subprocess.run(mounted + self.command("-q"), cwd=self.maps,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=120)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("../maps.h: the symbolic link '../maps.h' belongs to user "
+                      "Jörg\\x1b[2J\\xe2\\x80\\xae (4242),".encode(), result.stderr)
 
     def test_upper_case_prefix_and_a_list_without_names_fail_only_strict_runs(self):
         # The list, its warning, and a list of the same names that gives none.
