@@ -1598,6 +1598,7 @@ class Ways(Base):
                 os.remove(os.path.join(self.work, "wp_list.qc"))
 
     @needs_root
+    @unittest.skipIf(ARGS.sanitized, "a sanitizer reads /proc as the run ends")
     def test_written_in_place_without_proc(self):
         # A chroot or a small container has no /proc: the file is opened again by its name.
         self.make_old()
