@@ -2,6 +2,7 @@
 // read it, through the reads, the sort, the warnings and all four emitters, in memory. Aborts
 // when an invariant of the reads or of the table breaks.
 #include "emitters.h"
+#include "escaped.h"
 #include "list_reader.h"
 #include "list_warnings.h"
 
@@ -75,8 +76,12 @@ void check_list(const std::string &bytes, bool text_mode) {
     directory.exists = true;
     directory.files = {"map_a.qc", "map_DM4.qc", "map_.qc", "notes.txt", "map_\x1b[2J.qc"};
     warnings.show(table, "maplist.txt", &directory, out);
-    for (const char c : sink.text)
-        check((c >= 0x20 && c < 0x7f) || c == '\n', "warnings hold printable ASCII alone");
+    // Shown as messages show text: escaping it again changes nothing, line by line.
+    for (std::size_t at = 0, end; at < sink.text.size(); at = end + 1) {
+        end = sink.text.find('\n', at);
+        const std::string line = sink.text.substr(at, end - at);
+        check(end != std::string::npos && escaped(line) == line, "warnings hold no raw byte");
+    }
     emit_progress(table, out);
     for (const output_file &file : OUTPUT_FILES)
         file.emit(table, out);
