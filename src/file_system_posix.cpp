@@ -224,20 +224,14 @@ int create_temporary(const std::string &directory, const std::string &base, cons
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         path = temporary_name(directory, base);
-        if (!begin_making())
-            return EINTR;
-        if (!record_temporary(path)) {
-            end_making();
+        if (!record_temporary(path))
             return ENOMEM;
-        }
         // A replacement is readable by its owner alone until it is complete; a new file gets
         // the umask or the directory's default ACL, as any does.
         const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                             like.file != NO_FILE ? 0600 : 0666);
         error = fd < 0 ? errno : 0;
-        if (fd < 0)
-            forget_temporary(path);
-        end_making();
+        made_temporary(path, fd >= 0);
         file = error == 0 ? fd : NO_FILE;
     }
     return error;

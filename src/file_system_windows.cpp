@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "temporary_files.h"
+#include "windows_text.h"
 
 const char *const FILE_LINE_END = "\r\n";
 const bool LIST_TEXT_MODE = true;
@@ -14,8 +15,6 @@ const bool WINDOWS_COMMAND_LINE = true;
 
 namespace {
 
-// The longest path the wide API takes, in characters.
-const int WIDE_PATH = 32768;
 const DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // What a user sets with attrib or Explorer; the rest belongs to the file system.
 const DWORD KEPT_ATTRIBUTES = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
@@ -23,61 +22,6 @@ const DWORD KEPT_ATTRIBUTES = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
 // A rename refused while another program holds the file: tried this often, this far apart.
 const int RENAME_TRIES = 20;
 const DWORD RENAME_PAUSE_MS = 50;
-
-HANDLE handle_of(os_file file) {
-    return reinterpret_cast<HANDLE>(file);
-}
-
-os_file file_of(HANDLE handle) {
-    return reinterpret_cast<os_file>(handle);
-}
-
-// Paths are narrow here, in the process's code page (UTF-8, as the manifest asks, from Windows 10
-// version 1903 on; the system's own code page before, as the command line is then), and UTF-16
-// to the system.
-std::wstring wide(const std::string &text) {
-    const int size = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring result(size > 0 ? static_cast<std::size_t>(size) : 1, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &result[0], size);
-    result.resize(result.size() - 1);
-    return result;
-}
-
-// The same into a buffer of WIDE_PATH characters, allocating nothing.
-bool to_wide(const char *text, wchar_t *into) {
-    return MultiByteToWideChar(CP_ACP, 0, text, -1, into, WIDE_PATH) > 0;
-}
-
-std::string narrow(const wchar_t *text, int size) {
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, size, nullptr, 0, nullptr, nullptr);
-    std::string result(bytes > 0 ? static_cast<std::size_t>(bytes) : 0, '\0');
-    if (bytes > 0)
-        WideCharToMultiByte(CP_ACP, 0, text, size, &result[0], bytes, nullptr, nullptr);
-    return result;
-}
-
-// The errno value closest to a Windows error: EIO for any not listed. EINVAL where the C
-// library says so too, as its strerror has no text for ENOTSUP.
-int errno_of(DWORD error) {
-    static const struct {
-        DWORD windows;
-        int posix;
-    } CLOSEST[] = {{ERROR_FILE_NOT_FOUND, ENOENT},   {ERROR_PATH_NOT_FOUND, ENOENT},
-                   {ERROR_ACCESS_DENIED, EACCES},    {ERROR_SHARING_VIOLATION, EBUSY},
-                   {ERROR_LOCK_VIOLATION, EBUSY},    {ERROR_FILE_EXISTS, EEXIST},
-                   {ERROR_ALREADY_EXISTS, EEXIST},   {ERROR_DISK_FULL, ENOSPC},
-                   {ERROR_HANDLE_DISK_FULL, ENOSPC}, {ERROR_NOT_SAME_DEVICE, EXDEV},
-                   {ERROR_INVALID_HANDLE, EBADF},    {ERROR_INVALID_FUNCTION, EINVAL},
-                   {ERROR_NOT_SUPPORTED, EINVAL}};
-    for (const auto &pair : CLOSEST)
-        if (pair.windows == error)
-            return pair.posix;
-    return EIO;
-}
-
-std::string last_error_text() {
-    return std::strerror(errno_of(GetLastError()));
-}
 
 std::uint64_t index_of(const BY_HANDLE_FILE_INFORMATION &info) {
     return (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
@@ -285,20 +229,14 @@ int create_temporary(const std::string &directory, const std::string &base, cons
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         path = temporary_name(directory, base);
-        if (!begin_making())
-            return EINTR;
-        if (!record_temporary(path)) {
-            end_making();
+        if (!record_temporary(path))
             return ENOMEM;
-        }
         // Shared for deleting, so that its name can be removed or renamed while it is open.
         const HANDLE handle = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                           FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
         error = handle == INVALID_HANDLE_VALUE ? errno_of(GetLastError()) : 0;
-        if (error != 0)
-            forget_temporary(path);
-        end_making();
+        made_temporary(path, error == 0);
         file = error == 0 ? file_of(handle) : NO_FILE;
     }
     return error;

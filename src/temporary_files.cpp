@@ -46,32 +46,29 @@ void install_temporary_file_cleanup() {
     install_interrupt_handlers(remove_recorded);
 }
 
-bool begin_making() {
+bool record_temporary(const std::string &path) {
     hold_interrupts();
     ++making;
-    if (!interrupt_came)
-        return true;
-    end_making();
-    return false;
-}
-
-void end_making() {
-    --making;
-    release_interrupts();
-}
-
-bool record_temporary(const std::string &path) {
-    char *copy = new (std::nothrow) char[path.size() + 1];
-    if (copy == nullptr)
-        return false;
-    std::memcpy(copy, path.c_str(), path.size() + 1);
-    for (auto &slot : slots) {
-        char *empty = nullptr;
-        if (slot.compare_exchange_strong(empty, copy))
-            return true;
+    char *copy = interrupt_came ? nullptr : new (std::nothrow) char[path.size() + 1];
+    if (copy != nullptr) {
+        std::memcpy(copy, path.c_str(), path.size() + 1);
+        for (auto &slot : slots) {
+            char *empty = nullptr;
+            if (slot.compare_exchange_strong(empty, copy))
+                return true;
+        }
     }
     delete[] copy;
+    --making;
+    release_interrupts();
     return false;
+}
+
+void made_temporary(const std::string &path, bool made) {
+    if (!made)
+        forget_temporary(path);
+    --making;
+    release_interrupts();
 }
 
 void forget_temporary(const std::string &path) {

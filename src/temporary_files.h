@@ -6,12 +6,11 @@
 
 // Installs the interrupt handlers (see process.h) that remove the recorded files.
 void install_temporary_file_cleanup();
-// Between these a temporary file is recorded and made, by either thread: an interrupt waits
-// for end_making, so it removes the file. begin_making is false once an interrupt has come.
-bool begin_making();
-void end_making();
-// Records `path`, about to be created. False where every slot is taken or there is no memory.
+// Records `path` just before its file is made, by either thread; made_temporary(path, whether
+// it was made) must follow. An interrupt waits in between, so it removes the file it finds.
+// False where every slot is taken, there is no memory, or an interrupt has come.
 bool record_temporary(const std::string &path);
+void made_temporary(const std::string &path, bool made);
 // Forgets `path`, once it is renamed or removed.
 void forget_temporary(const std::string &path);
 // A name for a temporary file in `directory` (which ends in a separator, or is "" for the
