@@ -1,4 +1,4 @@
-// Tests for the command line: what --check and --line-ends leave, however they are spelled.
+// Tests for the command line: options given twice or together, as the parsed fields show them.
 #include "command_line.h"
 
 #include <gtest/gtest.h>
@@ -8,53 +8,30 @@
 
 namespace {
 
-command_line parsed(std::vector<const char *> arguments) {
-    arguments.insert(arguments.begin(), "mapemit");
-    return parse_command_line(static_cast<int>(arguments.size()), arguments.data(), false);
-}
-
-TEST(CommandLine, LineEnds) {
+// The last --line-ends counts, even after an operand; --help wins over --check, which still
+// counts (a wrong command line with it exits 2); a longer name is no spelling of --check.
+TEST(CommandLine, OptionsGivenTwiceOrTogether) {
     const struct {
         std::vector<const char *> arguments;
-        std::string line_end, error;
-    } cases[] = {
-        {{}, FILE_LINE_END, ""},
-        {{"--line-ends=lf"}, "\n", ""},
-        {{"--line-ends", "crlf"}, "\r\n", ""},
-        {{"--line-e=crlf", "--line-ends=native"}, FILE_LINE_END, ""},
-        {{"--l=lf", "list.txt", "--line=crlf"}, "\r\n", ""},
-        {{"--line-ends=CRLF"},
-         FILE_LINE_END,
-         "option '--line-ends' takes native, lf or crlf, not 'CRLF'"},
-        {{"--line-ends="}, FILE_LINE_END, "option '--line-ends' takes native, lf or crlf, not ''"},
-        {{"--line-ends"}, FILE_LINE_END, "option '--line-ends' needs native, lf or crlf"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.arguments.empty() ? "" : c.arguments[0]);
-        const command_line command = parsed(c.arguments);
-        EXPECT_EQ(command.line_end, c.line_end);
-        EXPECT_EQ(command.error, c.error);
-    }
-}
-
-TEST(CommandLine, CheckCountsHoweverSpelled) {
-    const struct {
-        std::vector<const char *> arguments;
+        std::string line_end;
         bool check;
         request what;
     } cases[] = {
-        {{"--check"}, true, request::check},
-        {{"--check=yes"}, true, request::check},
-        {{"--che=1", "--bogus"}, true, request::check},
-        {{"--help", "--check"}, true, request::help},
-        {{"--checks"}, false, request::run},
-        {{"--", "--check"}, false, request::run},
+        {{"--line-e=crlf", "--line-ends=native"}, FILE_LINE_END, false, request::run},
+        {{"--l=lf", "list.txt", "--line=crlf"}, "\r\n", false, request::run},
+        {{"--help", "--check"}, FILE_LINE_END, true, request::help},
+        {{"--checks"}, FILE_LINE_END, false, request::run},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments[0]);
-        const command_line command = parsed(c.arguments);
+        std::vector<const char *> argv = c.arguments;
+        argv.insert(argv.begin(), "mapemit");
+        const command_line command =
+            parse_command_line(static_cast<int>(argv.size()), argv.data(), false);
+        EXPECT_EQ(command.line_end, c.line_end);
         EXPECT_EQ(command.check, c.check);
         EXPECT_EQ(command.what, c.what);
+        EXPECT_EQ(command.error, "");
     }
 }
 

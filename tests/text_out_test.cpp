@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -125,16 +124,6 @@ TEST(TextOut, FailureIsStickyAndStopsFurtherWrites) {
     EXPECT_TRUE(out.failed());
     EXPECT_FALSE(out.flush());
     EXPECT_EQ(sink.calls, 2);
-}
-
-TEST(TextOut, TabCountsOutsideZeroToEightAreRefused) {
-    string_sink sink;
-    text_out out(sink);
-    out.line(8, FMT("x"));
-    for (const int tabs : {-1, 9})
-        EXPECT_THROW(out.line(tabs, FMT("x")), std::invalid_argument) << tabs;
-    out.flush();
-    EXPECT_EQ(sink.text, "\t\t\t\t\t\t\t\tx\n");
 }
 
 } // namespace

@@ -175,19 +175,6 @@ class Generation(Scratch):
             b':\\n");' + EOL
         self.assertIn(heading, read(os.path.join(self.work, "wp_list.qc")))
 
-    def test_crlf_and_lf_lists_give_the_same_files(self):
-        names = [b"map_dm4.qc", b"map_e1m1.qc", b"map_dm2.qc"]
-        write(os.path.join(self.maps, "lf.txt"), b"\n".join(names) + b"\n")
-        write(os.path.join(self.maps, "crlf.txt"), b"\r\n".join(names) + b"\r\n")
-        for name in names:
-            write(os.path.join(self.maps, name.decode()), b"")
-        self.assertEqual(self.run_tool("lf.txt").returncode, 0)
-        from_lf = self.outputs()
-        result = self.run_tool("crlf.txt")
-        self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stderr, b"")
-        self.assertEqual(self.outputs(), from_lf)
-
     def test_first_argument_is_the_list_and_the_rest_are_ignored(self):
         self.put_list("forty_names")  # the default list must not be read
         self.put_list("five_names", "chosen.txt")

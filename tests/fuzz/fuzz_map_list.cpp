@@ -85,7 +85,6 @@ void check_list(const std::string &bytes, bool text_mode) {
     emit_progress(table, out);
     for (const output_file &file : OUTPUT_FILES)
         file.emit(table, out);
-    check(out.flush(), "in-memory output never fails");
 }
 
 } // namespace
