@@ -6,19 +6,37 @@
 #include <new>
 #include <utility>
 
+namespace {
+
+// `block` with room for `room` things of `size` bytes, the first `count` of them kept.
+void make_room(big_block &block, std::size_t count, std::size_t room, std::size_t size) {
+    big_block more(room * size);
+    if (count != 0)
+        std::memcpy(more.data(), block.data(), count * size);
+    block = std::move(more);
+}
+
+} // namespace
+
 map_table::map_table(std::string_view list_text) : text_(list_text.data()) {
-    // A line that gives a name takes six bytes at least ("map_", the name, a line feed): room
-    // for as many, so that it is never outgrown. Room never used costs no memory.
-    room_ = list_text.size() / 6 + 1;
-    entries_ = big_block(room_ * sizeof(entry));
-    starts_ = big_block(room_ * sizeof(std::uint32_t));
-    sizes_ = big_block(room_);
+    // A line that gives a name mostly takes six bytes at least ("map_", the name, a line feed):
+    // room for as many, so that it is seldom outgrown. Room never used costs no memory.
+    grow(list_text.size() / 6 + 1);
+}
+
+void map_table::grow(std::size_t room) {
+    make_room(entries_, count_, room, sizeof(entry));
+    make_room(starts_, count_, room, sizeof(std::uint32_t));
+    make_room(sizes_, count_, room, 1);
+    room_ = room;
 }
 
 void map_table::add(std::string_view name, std::uint32_t line) {
     std::uint64_t head = 0;
     for (std::size_t b = 0; b < 8; ++b)
         head = head << 8 | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
+    if (count_ == room_)
+        grow(2 * room_);
     const auto start = static_cast<std::uint32_t>(name.data() - text_);
     std::memcpy(starts_.data() + count_ * sizeof start, &start, sizeof start);
     sizes_.data()[count_] = static_cast<char>(name.size());

@@ -44,6 +44,7 @@ class map_table {
         std::uint32_t line;
     };
 
+    void grow(std::size_t room);
     entry *entries() const { return reinterpret_cast<entry *>(entries_.data()); }
 
     const char *text_ = nullptr; // the list's text, until sorted
