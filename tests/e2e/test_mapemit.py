@@ -943,7 +943,7 @@ class Failures(Scratch):
         write(os.path.join(self.maps, "maplist.txt"),
               b"".join(b"map_n%06d.qc\n" % i for i in range(300000)))
         # Never read: the run stalls on its progress listing, which comes once maps.h is written
-        # to its temporary file; wp_qclist.qc has its own, written on a second thread meanwhile.
+        # to its temporary file.
         read_end, write_end = os.pipe()
         try:
             # No waypoint files: a warning for every name, which nobody reads either.
