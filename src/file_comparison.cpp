@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "process.h"
-#include "shown.h"
-
 namespace {
 
 // Reads a file from its start, in blocks, as the text comes, and refuses the text once they
@@ -65,35 +62,4 @@ bool holds_text(os_file file, const std::function<void(text_out &)> &emit, const
     const bool equal = sink.equal();
     error = sink.error();
     return equal;
-}
-
-bool check_file(const std::string &path, const std::function<void(text_out &)> &emit,
-                const char *line_end, const file_buffers &buffers, file_state &state,
-                std::string &error, opened_file &opened) {
-    const std::string wrong = open_failure(open_file(path, open_purpose::compare, opened), opened);
-    if (!wrong.empty()) {
-        error = shown(path) + ": " + wrong;
-        return false;
-    }
-    if (opened.file == NO_FILE) {
-        state = file_state::missing;
-        return true;
-    }
-    // First with the line ends asked for, then, where that differs, with the others.
-    const char *const other = std::strcmp(line_end, "\n") == 0 ? "\r\n" : "\n";
-    state = file_state::stale;
-    for (const char *const ends : {line_end, other}) {
-        int read_error = 0;
-        const bool equal = holds_text(opened.file, emit, ends, buffers, read_error);
-        if (read_error != 0 || interrupted()) {
-            error =
-                shown(path) + ": " + (interrupted() ? "interrupted" : std::strerror(read_error));
-            return false;
-        }
-        if (equal) {
-            state = ends == line_end ? file_state::current : file_state::line_ends;
-            break;
-        }
-    }
-    return true;
 }

@@ -34,10 +34,3 @@ bool holds_text(os_file file, const std::function<void(text_out &)> &emit, const
 // How a generated file on disk compares with the text a run would write. `line_ends`: stale,
 // but equal to that text with the other line ends ("\r\n" for "\n", or the reverse).
 enum class file_state { current, stale, line_ends, missing };
-
-// Compares the file at `path` with the text `emit` writes with `line_end`, reading the file
-// through one handle, printing and reading through `buffers`. On failure returns false with `error`
-// set to "<path>: <reason>".
-bool check_file(const std::string &path, const std::function<void(text_out &)> &emit,
-                const char *line_end, const file_buffers &buffers, file_state &state,
-                std::string &error, opened_file &opened);

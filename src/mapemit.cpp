@@ -160,26 +160,18 @@ int check(const std::string &list_path, const command_line &command, std::size_t
         fail(error);
         return CANNOT_CHECK;
     }
+    // Opened and compared as a run opens them, under the same rules.
+    output_set files(false, command.line_end, buffers, true);
     std::vector<std::string> report;
-    std::vector<opened_file> seen(std::size(OUTPUT_FILES));
-    for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
         const output_file &file = OUTPUT_FILES[i];
         file_state state;
-        const bool checked = check_file(
-            file.path, [&](text_out &out) { file.emit(table, out); }, command.line_end, buffers,
-            state, error, seen[i]);
-        if (seen[i].file != NO_FILE)
-            close_file(seen[i].file);
-        if (!checked) {
+        if (!files.add(file.path, error) ||
+            !files.compare(
+                i, [&](text_out &out) { file.emit(table, out); }, state, error)) {
             fail(error);
             return CANNOT_CHECK;
         }
-        // A run refuses two outputs that are one file: so does the check, with its message.
-        for (std::size_t j = 0; j < i; ++j)
-            if (same_file(seen[i], seen[j])) {
-                fail(shown(file.path) + ": is the same file as " + shown(OUTPUT_FILES[j].path));
-                return CANNOT_CHECK;
-            }
         if (state != file_state::current)
             report.push_back(shown(file.path) + ": " + state_text(state, command.line_end));
     }

@@ -77,15 +77,36 @@ bool output_set::add(const std::string &target, std::string &error) {
     outputs_.emplace_back();
     output &file = outputs_.back();
     file.target = target;
-    std::string wrong = open_failure(open_file(target, open_purpose::replace, file.old), file.old);
+    const open_purpose purpose = checking_ ? open_purpose::compare : open_purpose::replace;
+    std::string wrong = open_failure(open_file(target, purpose, file.old), file.old);
     for (std::size_t i = 0; wrong.empty() && i + 1 < outputs_.size(); ++i)
         if (same_file(file.old, outputs_[i].old))
             wrong = "is the same file as " + shown(outputs_[i].target);
-    if (wrong.empty())
+    if (wrong.empty() && !checking_)
         wrong = choose_way(file.old, file.in_place);
     if (!wrong.empty())
         error = shown(target) + ": " + wrong;
     return wrong.empty();
+}
+
+bool output_set::compare(std::size_t index, const emit_text &emit, file_state &state,
+                         std::string &error) {
+    const output &file = outputs_.at(index);
+    state = file.old.file == NO_FILE ? file_state::missing : file_state::stale;
+    const char *const other = std::strcmp(line_end_, "\n") == 0 ? "\r\n" : "\n";
+    for (const char *const ends : {line_end_, other}) {
+        int read_error = 0;
+        if (state != file_state::stale)
+            break;
+        if (holds_text(file.old.file, emit, ends, buffers_, read_error))
+            state = ends == line_end_ ? file_state::current : file_state::line_ends;
+        if (read_error != 0 || interrupted()) {
+            error = shown(file.target) + ": " +
+                    (interrupted() ? "interrupted" : std::strerror(read_error));
+            return false;
+        }
+    }
+    return true;
 }
 
 int output_set::make_temporary(output &file) {

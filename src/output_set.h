@@ -18,9 +18,12 @@ using emit_text = std::function<void(text_out &)>;
 class output_set {
   public:
     // `keep_unchanged`: a file whose text would not change is left as it is, its times too.
-    // Each file is printed (and compared) through `buffers`, borrowed for the set's life.
-    output_set(bool keep_unchanged, const char *line_end, const file_buffers &buffers)
-        : keep_unchanged_(keep_unchanged), line_end_(line_end), buffers_(buffers) {}
+    // `checking`: the files are only compared (--check), never written. Each file is printed
+    // (and compared) through `buffers`, borrowed for the set's life.
+    output_set(bool keep_unchanged, const char *line_end, const file_buffers &buffers,
+               bool checking = false)
+        : keep_unchanged_(keep_unchanged), checking_(checking), line_end_(line_end),
+          buffers_(buffers) {}
     output_set(const output_set &) = delete;
     output_set &operator=(const output_set &) = delete;
     // Removes every temporary file that is not in place.
@@ -29,9 +32,14 @@ class output_set {
     // Opens and checks `target`, making nothing, and decides how it is replaced (see
     // choose_way in output_set.cpp). A link of another user, a directory, a pipe, a socket, a
     // write-protected file, a file with capabilities, a file that can neither be renamed over
-    // nor written, and a second name of an output added before are refused. Returns false with
-    // `error` set to "<target>: <reason>".
+    // nor written, and a second name of an output added before are refused; when checking, a
+    // file that is not regular and a second name. Returns false with `error` set to
+    // "<target>: <reason>".
     bool add(const std::string &target, std::string &error);
+    // Compares the target added as number `index` with the text `emit` writes: first with the
+    // set's line ends, then, where that differs, with the others. Returns false with `error`
+    // set where it cannot be read.
+    bool compare(std::size_t index, const emit_text &emit, file_state &state, std::string &error);
     // Writes the text of the target added as number `index` to a temporary file: beside the
     // target, or in the temporary directory where nothing may be made there. Returns false
     // with `error` set.
@@ -67,7 +75,7 @@ class output_set {
     int copy_in_place(output &file);
     std::string commit_failure(const output &failed, int error) const;
 
-    bool keep_unchanged_;
+    bool keep_unchanged_, checking_;
     const char *line_end_;
     const file_buffers &buffers_;
     std::vector<output> outputs_;
