@@ -11,27 +11,23 @@
 
 namespace {
 
-enum class option_id { flag, directory, check, line_ends, help, version };
-
 struct option_spec {
-    option_id id;
     char short_name; // 0: none
     const char *long_name;
-    const char *value = nullptr;        // what it takes, for messages ("a directory"); null: none
-    bool command_line::*flag = nullptr; // option_id::flag: the flag it sets
+    const char *value; // what it takes, for messages ("a directory"); null: none
 };
 
 const char *const LINE_ENDS = "native, lf or crlf";
 
 const option_spec OPTIONS[] = {
-    {option_id::directory, 'C', "directory", "a directory"},
-    {option_id::check, 0, "check"},
-    {option_id::line_ends, 0, "line-ends", LINE_ENDS},
-    {option_id::flag, 'q', "quiet", nullptr, &command_line::quiet},
-    {option_id::flag, 0, "strict", nullptr, &command_line::strict},
-    {option_id::flag, 0, "keep-unchanged", nullptr, &command_line::keep_unchanged},
-    {option_id::help, 'h', "help"},
-    {option_id::version, 0, "version"},
+    {'C', "directory", "a directory"},
+    {0, "check", nullptr},
+    {0, "line-ends", LINE_ENDS},
+    {'q', "quiet", nullptr},
+    {0, "strict", nullptr},
+    {0, "keep-unchanged", nullptr},
+    {'h', "help", nullptr},
+    {0, "version", nullptr},
 };
 
 // Keeps the first error only.
@@ -41,32 +37,29 @@ void note_error(command_line &result, const std::string &error) {
 }
 
 void apply(const option_spec &spec, const std::string &value, command_line &result) {
-    switch (spec.id) {
-    case option_id::flag:
-        result.*spec.flag = true;
-        break;
-    case option_id::directory:
+    const std::string name = spec.long_name;
+    if (name == "directory") {
         result.directories.push_back(value);
-        break;
-    case option_id::check:
+    } else if (name == "check") {
         result.check = true;
         if (result.what == request::run)
             result.what = request::check;
-        break;
-    case option_id::line_ends:
+    } else if (name == "line-ends") {
         if (value == "native" || value == "lf" || value == "crlf")
             result.line_end = value == "native" ? FILE_LINE_END : value == "lf" ? "\n" : "\r\n";
         else
             note_error(result, std::string("option '--line-ends' takes ") + LINE_ENDS + ", not '" +
                                    escaped(value) + "'");
-        break;
-    case option_id::help:
+    } else if (name == "quiet") {
+        result.quiet = true;
+    } else if (name == "strict") {
+        result.strict = true;
+    } else if (name == "keep-unchanged") {
+        result.keep_unchanged = true;
+    } else if (name == "help") {
         result.what = request::help;
-        break;
-    case option_id::version:
-        if (result.what != request::help)
-            result.what = request::version;
-        break;
+    } else if (result.what != request::help) { // --version
+        result.what = request::version;
     }
 }
 

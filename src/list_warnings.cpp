@@ -1,12 +1,12 @@
-// Warnings about list lines and waypoint files: the forms a line may have, the names of the
+// Warnings about list lines and waypoint files: the lines as they are read, the names of the
 // table, and what each warning says.
 #include "list_warnings.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "escaped.h"
 #include "file_system.h"
+#include "letter_case.h"
 #include "line_forms.h"
 
 namespace {
@@ -28,13 +28,11 @@ enum warning_kind : std::uint8_t {
     NO_NAMES
 };
 
-const std::string_view PREFIX = "map_", SUFFIX = ".qc";
-
 bool is_plain_byte(char c) { // no warning is about a name of these alone
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 bool is_identifier_byte(char c) {
-    return is_plain_byte(c) || (c >= 'A' && c <= 'Z');
+    return is_plain_byte(c) || is_upper(c);
 }
 
 // A name as the platform's file names compare it.
@@ -47,59 +45,51 @@ bool is_usable(std::string_view name) {
            std::all_of(name.begin(), name.end(), is_identifier_byte);
 }
 
-// What each kind of warning says, in the order of warning_kind, given the waypoint directory.
-using say_fn = std::string (*)(const finding &, const map_table &, const std::string &);
-const say_fn SAY[] = {
-    [](const finding &, const map_table &, const std::string &) -> std::string {
+// What the warning `f` says, given the waypoint directory as messages name it.
+std::string say(const finding &f, const map_table &table, const std::string &directory) {
+    const std::string form(WAYPOINT_FORM);
+    // The name that the warning is about, where it is about one.
+    const std::string name = escaped(f.kind < DUPLICATE_NAME ? f.text : table.name(f.position));
+    switch (f.kind) {
+    case SPLIT_LINE:
         return "line is longer than " + std::to_string(LIST_READ_SIZE - 1) +
                " characters and is read as several map names";
-    },
-    [](const finding &, const map_table &, const std::string &) -> std::string {
+    case STRAY_RETURN:
         return "line has a carriage return that does not end it (old Mac line ends?); only a "
                "line feed ends a line";
-    },
-    [](const finding &, const map_table &, const std::string &) -> std::string {
+    case CTRL_Z:
         return "line has a Ctrl-Z, where Windows ends the list; other systems read on";
-    },
-    [](const finding &f, const map_table &, const std::string &) {
-        return f.text.data() != nullptr
-                   ? empty_name_warning(f.text)
-                   : "line gives an empty map name: the rest of the long line gives none; "
-                     "expected " +
-                         std::string(WAYPOINT_FORM);
-    },
-    [](const finding &f, const map_table &, const std::string &directory) {
-        return form_warning(f.text, directory);
-    },
-    [](const finding &f, const map_table &, const std::string &) {
+    case EMPTY_NAME:
+        return f.text.data() != nullptr ? empty_name_warning(f.text)
+                                        : "line gives an empty map name: the rest of the long "
+                                          "line gives none; expected " +
+                                              form;
+    case LINE_FORM:
+        return form_warning(f.text, f.name_size, directory);
+    case BAD_CHARACTER: {
         const char bad = *std::find_if_not(f.text.begin(), f.text.end(), is_identifier_byte);
-        return "map name '" + escaped(f.text) + "' has " + "'" + escaped({&bad, 1}) + "'" +
-               ", which cannot appear in a QuakeC identifier";
-    },
-    [](const finding &f, const map_table &, const std::string &) {
-        return "map name '" + escaped(f.text) + "' is longer than " +
+        return "map name '" + name + "' has '" + escaped({&bad, 1}) +
+               "', which cannot appear in a QuakeC identifier";
+    }
+    case TOO_LONG:
+        return "map name '" + name + "' is longer than " +
                std::to_string(MAX_IDENTIFIER_NAME_SIZE) +
                " characters, too long for a QuakeC identifier with 'map_' before it";
-    },
-    [](const finding &f, const map_table &table, const std::string &) {
-        return "map name '" + escaped(table.name(f.position)) + "' is already given by line " +
+    case DUPLICATE_NAME:
+        return "map name '" + name + "' is already given by line " +
                std::to_string(table.line(f.earlier));
-    },
-    [](const finding &f, const map_table &table, const std::string &) {
-        return "map name '" + escaped(table.name(f.position)) +
-               "' differs only in letter case from '" + escaped(table.name(f.earlier)) +
-               "' on line " + std::to_string(table.line(f.earlier));
-    },
-    [](const finding &f, const map_table &table, const std::string &directory) {
-        const std::string name = escaped(table.name(f.position));
+    case LETTER_CASE:
+        return "map name '" + name + "' differs only in letter case from '" +
+               escaped(table.name(f.earlier)) + "' on line " +
+               std::to_string(table.line(f.earlier));
+    case MISSING_FILE:
         return "map name '" + name + "' has no waypoint file '" + directory + "/map_" + name +
                ".qc'";
-    },
-    [](const finding &, const map_table &, const std::string &) {
+    default:
         return "the list gives no map names, so the generated files hold none; expected one " +
-               std::string(WAYPOINT_FORM) + " per line";
-    },
-};
+               form + " per line";
+    }
+}
 
 // First position of `name` in the sorted table, or count() if it is not there.
 std::size_t find_first(const map_table &table, std::string_view name) {
@@ -118,9 +108,9 @@ std::size_t find_first(const map_table &table, std::string_view name) {
 finding named_finding(const map_table &table, std::pair<std::uint32_t, std::uint32_t> at) {
     const auto [line, i] = at;
     if (i == 0 || table.name(i - 1) != table.name(i))
-        return {line, MISSING_FILE, {}, i};
+        return {line, MISSING_FILE, 0, {}, i};
     const auto first = static_cast<std::uint32_t>(find_first(table, table.name(i)));
-    return {line, DUPLICATE_NAME, {}, i, first};
+    return {line, DUPLICATE_NAME, 0, {}, i, first};
 }
 
 // Lines whose names equal an earlier line's but for letter case. Two such names differ in a
@@ -157,10 +147,10 @@ void find_letter_case(const map_table &table, std::vector<finding> &found) {
         for (end = begin; end < group.size() && group[end].key == group[begin].key; ++end) {
             const folded &f = group[end];
             if (table.name(f.position) != first) {
-                found.push_back({f.line, LETTER_CASE, {}, f.position, group[begin].position});
+                found.push_back({f.line, LETTER_CASE, 0, {}, f.position, group[begin].position});
                 other = other == begin ? end : other;
             } else if (other != begin) {
-                found.push_back({f.line, LETTER_CASE, {}, f.position, group[other].position});
+                found.push_back({f.line, LETTER_CASE, 0, {}, f.position, group[other].position});
             }
         }
     }
@@ -174,12 +164,13 @@ void sort_waypoints(const waypoint_files &files, const map_table &table,
     for (std::size_t i = 0; FILE_NAMES_IGNORE_CASE && i < table.count(); ++i)
         listed.push_back(file_key(table.name(i)));
     std::sort(listed.begin(), listed.end());
+    const std::size_t prefix = WAYPOINT_PREFIX.size(), suffix = WAYPOINT_SUFFIX.size();
     for (const std::string &file : files.files) {
         const std::string key = file_key(file);
-        if (key.size() < PREFIX.size() + SUFFIX.size() || key.compare(0, 4, PREFIX) != 0 ||
-            key.compare(key.size() - SUFFIX.size(), SUFFIX.size(), SUFFIX) != 0)
+        if (key.size() < prefix + suffix || key.compare(0, prefix, WAYPOINT_PREFIX) != 0 ||
+            key.compare(key.size() - suffix, suffix, WAYPOINT_SUFFIX) != 0)
             continue;
-        const std::string name = file.substr(4, file.size() - 4 - SUFFIX.size());
+        const std::string name = file.substr(prefix, file.size() - prefix - suffix);
         waypoints.push_back(file_key(name));
         const bool found = FILE_NAMES_IGNORE_CASE
                                ? std::binary_search(listed.begin(), listed.end(), waypoints.back())
@@ -191,6 +182,10 @@ void sort_waypoints(const waypoint_files &files, const map_table &table,
     std::sort(unlisted.begin(), unlisted.end());
 }
 
+bool in_order(const finding &a, const finding &b) {
+    return a.line != b.line ? a.line < b.line : a.kind < b.kind;
+}
+
 } // namespace
 
 void list_warnings::take(const list_read &read) {
@@ -198,15 +193,15 @@ void list_warnings::take(const list_read &read) {
     const bool first = read.line != last_line_;
     last_line_ = read.line;
     if (!first)
-        found_.push_back({read.line, SPLIT_LINE, {}});
+        found_.push_back({read.line, SPLIT_LINE});
     // Most lines are map_<name>.qc, with a name that no check below warns about.
-    if (first && text.size() == name.size() + 8 && text.substr(0, 4) == PREFIX &&
+    if (first && text.size() == name.size() + 8 && text.substr(0, 4) == WAYPOINT_PREFIX &&
         text.substr(4 + name.size()) == ".qc\n" && name.size() <= MAX_IDENTIFIER_NAME_SIZE &&
         !name.empty() && std::all_of(name.begin(), name.end(), is_plain_byte))
         return;
     for (std::size_t i = 0; i < text.size(); ++i)
         if (text[i] == '\r' && text.data()[i + 1] != '\n') { // the text goes on after the read
-            found_.push_back({read.line, STRAY_RETURN, {}});
+            found_.push_back({read.line, STRAY_RETURN});
             break;
         }
     if (first) {
@@ -214,18 +209,19 @@ void list_warnings::take(const list_read &read) {
         const auto at = static_cast<std::size_t>(text.data() - list_.text().data());
         const bool ctrl_z = list_.ctrl_z() >= at && list_.ctrl_z() < at + text.size();
         const std::string_view line = ctrl_z ? text.substr(0, list_.ctrl_z() - at) : text;
-        const line_form form = form_of(line);
-        if (form == line_form::directory_part || form == line_form::other)
-            found_.push_back({read.line, LINE_FORM, line});
+        const auto name_size = static_cast<std::uint8_t>(name.size());
+        const line_form form = form_of(line, name_size);
+        if (form != line_form::waypoint && form != line_form::no_name)
+            found_.push_back({read.line, LINE_FORM, name_size, line});
         if (name.empty() && form != line_form::directory_part) // told as a directory part
-            found_.push_back({read.line, EMPTY_NAME, line});
+            found_.push_back({read.line, EMPTY_NAME, 0, line});
     } else if (name.empty()) {
-        found_.push_back({read.line, EMPTY_NAME, {}});
+        found_.push_back({read.line, EMPTY_NAME});
     }
     if (!name.empty() && !std::all_of(name.begin(), name.end(), is_identifier_byte))
-        found_.push_back({read.line, BAD_CHARACTER, name});
+        found_.push_back({read.line, BAD_CHARACTER, 0, name});
     else if (name.size() > MAX_IDENTIFIER_NAME_SIZE)
-        found_.push_back({read.line, TOO_LONG, name});
+        found_.push_back({read.line, TOO_LONG, 0, name});
     upper_case_ = upper_case_ || std::any_of(name.begin(), name.end(), is_upper);
 }
 
@@ -246,30 +242,19 @@ void list_warnings::add_table_findings(const map_table &table,
         const std::string_view before = list_.text().substr(0, list_.ctrl_z());
         const auto line =
             static_cast<std::uint32_t>(std::count(before.begin(), before.end(), '\n'));
-        found_.push_back({line + 1, CTRL_Z, {}});
+        found_.push_back({line + 1, CTRL_Z});
     }
     if (table.count() == 0)
-        found_.push_back({1, NO_NAMES, {}});
-}
-
-std::size_t list_warnings::show(const map_table &table, const std::string &list_path,
-                                const waypoint_files *files, text_out &out) {
-    std::vector<std::string> waypoints, unlisted;
-    const bool listed = files != nullptr && files->exists && files->error.empty();
-    if (listed)
-        sort_waypoints(*files, table, waypoints, unlisted);
-    add_table_findings(table, listed ? &waypoints : nullptr);
-    const auto in_order = [](const finding &a, const finding &b) {
-        return a.line != b.line ? a.line < b.line : a.kind < b.kind;
-    };
+        found_.push_back({1, NO_NAMES});
     std::stable_sort(found_.begin(), found_.end(), in_order);
     std::sort(named_.begin(), named_.end());
+}
 
-    const std::string list = escaped(list_path);
-    const std::string directory = escaped(files != nullptr ? files->directory : "../maps");
+std::size_t list_warnings::show_lines(const map_table &table, const std::string &list,
+                                      const std::string &directory, text_out &out) const {
     std::size_t written = 0;
-    finding last = {0, 0, {}};
-    // The two merged in line order, once for each kind on a line.
+    finding last = {};
+    // The findings and the named merged in line order, once for each kind on a line.
     for (std::size_t i = 0, n = 0; i < found_.size() || n < named_.size();) {
         const finding named = n < named_.size() ? named_finding(table, named_[n]) : last;
         const bool is_named =
@@ -279,9 +264,21 @@ std::size_t list_warnings::show(const map_table &table, const std::string &list_
         if (last.line == f.line && last.kind == f.kind) // lines start at 1
             continue;
         last = f;
-        out.line(0, FMT("%s:%i: warning: %s"), list, f.line, SAY[f.kind](f, table, directory));
+        out.line(0, FMT("%s:%i: warning: %s"), list, f.line, say(f, table, directory));
         ++written;
     }
+    return written;
+}
+
+std::size_t list_warnings::show(const map_table &table, const std::string &list,
+                                const waypoint_files *files, text_out &out) {
+    std::vector<std::string> waypoints, unlisted;
+    const bool listed = files != nullptr && files->exists && files->error.empty();
+    if (listed)
+        sort_waypoints(*files, table, waypoints, unlisted);
+    add_table_findings(table, listed ? &waypoints : nullptr);
+    const std::string directory = files != nullptr ? files->directory : "../maps";
+    std::size_t written = show_lines(table, list, directory, out);
     if (files != nullptr && !files->exists && table.count() != 0) {
         out.line(0,
                  FMT("%s: warning: no waypoint directory: the include lines of the generated "

@@ -17,36 +17,34 @@
 constexpr std::size_t MAX_IDENTIFIER_NAME_SIZE = 58;
 
 // Looks at the reads of one list as the table is filled, and then, with the sorted table,
-// writes warnings in the form editors understand, "<list_path>:<line>: warning: ...", in line
+// writes warnings in the form editors understand, "<list>:<line>: warning: ...", in line
 // order and at most one of each kind per line, for lines that:
 // - give more than one name (longer than one read);
 // - hold a carriage return that does not end them;
 // - hold the list's first Ctrl-Z (which ends the list on Windows only);
 // - give an empty name, saying why;
-// - are not of the form map_<name>.qc, naming the first of these that applies: a directory
-//   part, no name (told as an empty name), a name cut at a byte outside printable ASCII, such
-//   a byte after the name, words after the name, an extension other than ".qc", no "map_" at
-//   the start, "map_" or ".qc" in other letter case (the first read of a line is looked at, up
-//   to the list's first Ctrl-Z);
+// - are not of the form map_<name>.qc, saying how (see line_forms.h; the first read of a line
+//   is looked at, up to the list's first Ctrl-Z);
 // - give a name with a byte that cannot appear in a QuakeC identifier (anything but letters,
 //   digits and "_"), or else one longer than MAX_IDENTIFIER_NAME_SIZE;
 // - give a name already given by an earlier line, or one that an earlier line gives in other
 //   letter case;
 // - give a usable name whose waypoint file map_<name>.qc is not in `files` (letter case
 //   ignored on Windows, as its file names do).
-// Then "<list_path>:1: warning: ..." for a list that gives no names; "<directory>: warning: ..."
+// Then "<list>:1: warning: ..." for a list that gives no names; "<directory>: warning: ..."
 // when the waypoint directory is missing or cannot be listed; and "<directory>/<file>: warning:
-// ..." for each map_<name>.qc there whose name the list does not give. Messages show bytes as
-// escaped() does. A clean list writes nothing.
+// ..." for each map_<name>.qc there whose name the list does not give. Names from the list and
+// the directory are shown as escaped() shows them. A clean list writes nothing.
 class list_warnings {
   public:
     explicit list_warnings(const map_list &list) : list_(list) {}
     // Looks at one read of the list; reads come in list order.
     void take(const list_read &read);
-    // Writes the warnings, with `table` the sorted names of the same reads; with no `files`,
-    // only the list is looked at. Returns the number of warnings written.
-    std::size_t show(const map_table &table, const std::string &list_path,
-                     const waypoint_files *files, text_out &out);
+    // Writes the warnings, with `table` the sorted names of the same reads and `list` the
+    // list's name as messages show it; with no `files`, only the list is looked at. Returns
+    // the number of warnings written.
+    std::size_t show(const map_table &table, const std::string &list, const waypoint_files *files,
+                     text_out &out);
 
     // What one warning is about: a line (`text`: its first read, or for an empty name none
     // where a later read of a long line gives it; or the name), or names of the table
@@ -54,12 +52,15 @@ class list_warnings {
     struct finding {
         std::uint32_t line;
         std::uint8_t kind;
-        std::string_view text;
+        std::uint8_t name_size = 0; // for a line's form: of the name the reader took from it
+        std::string_view text = {};
         std::uint32_t position = 0, earlier = 0;
     };
 
   private:
     void add_table_findings(const map_table &table, const std::vector<std::string> *waypoints);
+    std::size_t show_lines(const map_table &table, const std::string &list,
+                           const std::string &directory, text_out &out) const;
 
     const map_list &list_;
     std::vector<finding> found_;

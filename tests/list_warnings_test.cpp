@@ -355,28 +355,21 @@ TEST(ListWarnings, StrayReturnsAndCtrlZAsEitherModeReadsThem) {
     }
 }
 
-// A waypoint file, its directory or the list may be named with bytes that a terminal takes as
-// commands, or with a line feed that would forge a message of its own.
-TEST(ListWarnings, ShowNamesOfFilesAndPathsWithBytesOutsidePrintableAsciiEscaped) {
+// A waypoint file may be named, and a system error may come, with bytes that a terminal takes
+// as commands, or with a line feed that would forge a message of its own. The list and the
+// directory come as messages show them.
+TEST(ListWarnings, ShowNamesOfFilesAndErrorsWithBytesOutsidePrintableAsciiEscaped) {
     waypoint_files files;
-    files.directory = "m\x1b[2Jod/../maps";
+    files.directory = "../maps";
     files.exists = true;
     files.files = {"map_dm4.qc", "map_\x1b[2Jx.qc", "map_a\nmapemit: fake error.qc"};
-    const std::string D = "m\\x1b[2Jod/../maps", L = "l\\x07ist.txt";
-    EXPECT_EQ(warnings_about("map_dm4.qc\nmap_e1.qc\n", &files, LIST_TEXT_MODE, "l\x07ist.txt"),
-              L + ":2: warning: map name 'e1' has no waypoint file '" + D + "/map_e1.qc'\n" + D +
-                  "/map_\\x1b[2Jx.qc: warning: waypoint file is not in the map list '" + L + "'\n" +
-                  D +
-                  "/map_a\\x0amapemit: fake error.qc: warning: waypoint file is not in the map "
-                  "list '" +
-                  L + "'\n");
+    const std::string UNLISTED = ": warning: waypoint file is not in the map list 'l.txt'\n";
+    EXPECT_EQ(warnings_about("map_dm4.qc\n", &files, LIST_TEXT_MODE, "l.txt"),
+              "../maps/map_\\x1b[2Jx.qc" + UNLISTED + "../maps/map_a\\x0amapemit: fake error.qc" +
+                  UNLISTED);
     files.error = "it \x1b[31mbroke";
     EXPECT_EQ(warnings_about("map_dm4.qc\n", &files),
-              D + ": warning: cannot list the waypoint directory: it \\x1b[31mbroke\n");
-    files.exists = false;
-    EXPECT_EQ(warnings_about("map_dm4.qc\n", &files),
-              D + ": warning: no waypoint directory: the include lines of the generated source "
-                  "look for map_<name>.qc files there\n");
+              "../maps: warning: cannot list the waypoint directory: it \\x1b[31mbroke\n");
 }
 
 } // namespace
