@@ -177,7 +177,7 @@ int check(const std::string &list_path, const command_line &command, std::size_t
     }
     const auto lines = [&](text_out &console) {
         for (const std::string &line : report)
-            console.line(0, line);
+            console.line(0, FMT("%s"), line);
     };
     if (!print(lines, command.quiet, buffers, error)) {
         fail(error);

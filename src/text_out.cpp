@@ -57,6 +57,24 @@ char *text_out::put(char *out, long long number) {
     return std::to_chars(out, out + MAX_NUMBER_SIZE, number).ptr;
 }
 
+void text_out::formatted_line(int tabs, const char *format, const std::string *texts) {
+    std::string text;
+    for (const char *at = format; *at != '\0'; ++at) {
+        if (*at != '%') {
+            text += *at;
+            continue;
+        }
+        char *after = nullptr;
+        const std::size_t width = std::strtoul(at + 1, &after, 10);
+        const std::string &value = *texts++;
+        if (width > value.size())
+            text.append(width - value.size(), ' ');
+        text += value;
+        at = after; // at the conversion's letter
+    }
+    line(tabs, std::string_view(text));
+}
+
 char *text_out::make_room(std::size_t most) {
     flush();
     if (failed_)

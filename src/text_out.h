@@ -49,6 +49,16 @@ struct padded {
     std::string_view text;
 };
 
+// A format for text_out::line (FMT("%s:%i: %s")): "%s" takes text, "%i" a number, and "%13s"
+// text padded on the left to 13 columns.
+struct line_format {
+    const char *text;
+};
+#define FMT(literal)                                                                               \
+    line_format {                                                                                  \
+        literal                                                                                    \
+    }
+
 // Buffers lines and hands them to a sink in large blocks. A line is `tabs` tab characters
 // (0 to 8), its pieces in order, and `line_end` ("\n", or "\r\n" in files on Windows). Once
 // the sink fails, further output is dropped (sticky failure).
@@ -76,6 +86,11 @@ class text_out {
         std::memcpy(out, line_end_, MAX_LINE_END);
         used_ = static_cast<std::size_t>(out + line_end_size_ - buffer_);
     }
+    // One line from a format, its conversions filled from `args` in order.
+    template <typename... Args> void line(int tabs, line_format format, const Args &...args) {
+        const std::string texts[] = {as_text(args)..., std::string()};
+        formatted_line(tabs, format.text, texts);
+    }
 
     // Passes buffered bytes to the sink; returns false if the sink has ever failed.
     bool flush();
@@ -90,6 +105,7 @@ class text_out {
         return most <= size_ - used_ ? buffer_ + used_ : make_room(most);
     }
     char *make_room(std::size_t most);
+    void formatted_line(int tabs, const char *format, const std::string *texts);
 
     template <std::size_t N> static std::size_t most(const char (&)[N]) { return N - 1; }
     static std::size_t most(std::string_view text) { return text.size(); }
@@ -107,6 +123,13 @@ class text_out {
     }
     static char *put(char *out, padded piece);
     static char *put(char *out, long long number);
+
+    template <typename T> static std::string as_text(const T &value) {
+        if constexpr (std::is_integral_v<T>)
+            return std::to_string(value);
+        else
+            return std::string(std::string_view(value));
+    }
 
     byte_sink &sink_;
     char line_end_[MAX_LINE_END] = {};

@@ -23,7 +23,7 @@ std::string warnings_about(const std::string &list, const waypoint_files *files,
     const map_list text(list, false, text_mode);
     map_table table;
     list_warnings checks(text);
-    fill_map_table(text, table, [&](const list_read &read) { checks.take(read); });
+    fill_table(text, table, checks);
     string_sink sink;
     text_out out(sink);
     checks.show(table, list_path, files, out);

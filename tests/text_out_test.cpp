@@ -1,4 +1,4 @@
-// Tests for the line printer: pieces, field widths and sticky failure.
+// Tests for the line printer: template expansion, field widths and sticky failure.
 #include "text_out.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +10,13 @@ namespace {
 TEST(TextOut, ExpandsTemplates) {
     string_sink sink;
     text_out out(sink);
-    out.line(0);
-    out.line(2, "map_", "dm4", "();");
-    out.line(1, R"(stuffcmd("alias )", "e1m1", R"( \"cmd )", "e1m1", R"(\"\n");)");
-    out.line(0, "void() map_aliases_", 12, " =");
-    out.line(0, "[", padded{13, "dm4"}, "|", padded{9, ""}, "]");
-    out.line(0, "[", padded{9, "twelve_chars"}, "]");
-    out.line(0, std::string("a"), std::string_view("b"));
+    out.line(0, FMT(""));
+    out.line(2, FMT("map_%s();"), "dm4");
+    out.line(1, FMT(R"(stuffcmd("alias %s \"cmd %s\"\n");)"), "e1m1", "e1m1");
+    out.line(0, FMT("void() map_aliases_%i ="), 12);
+    out.line(0, FMT("[%13s|%9s]"), "dm4", "");
+    out.line(0, FMT("[%9s]"), "twelve_chars");
+    out.line(0, FMT("%s%s"), std::string("a"), std::string_view("b"));
     ASSERT_TRUE(out.flush());
     EXPECT_EQ(sink.text, "\n"
                          "\t\tmap_dm4();\n"
@@ -32,27 +32,27 @@ TEST(TextOut, ExpandsTemplates) {
 TEST(TextOut, ConversionsAtEveryOffset) {
     string_sink sink;
     text_out out(sink);
-    out.line(0, "X");
-    out.line(0, "a", "X");
-    out.line(0, "abcdef", "X");
-    out.line(0, "abcdefg", "X");
-    out.line(0, "abcdefgh", "X");
-    out.line(0, "abcdefghi", "X");
-    out.line(0, "abcdefghijklmno", "X");
-    out.line(0, "abcdefghijklmnop", "X");
-    out.line(0, "X", "a");
-    out.line(0, "X", "abcdef");
-    out.line(0, "X", "abcdefg");
-    out.line(0, "X", "abcdefgh");
-    out.line(0, "X", "abcdefghijklmno");
-    out.line(0, "X", "abcdefghijklmnop");
-    out.line(0, "ab", "X", "cd", "Y", "ef");
-    out.line(0, "abcdefgh", "X", "abcdefgh", "Y", "abcdefgh");
-    out.line(0, "X", "", "Z");
-    out.line(8, padded{64, ""}, "|");
-    out.line(0, padded{64, "x"}, "|");
-    out.line(0, padded{1, "x"}, "|", padded{2, "x"}, "|", padded{9, "123456789"}, "|");
-    out.line(0, 0, "|", -7, "|", 9000000000LL);
+    out.line(0, FMT("%s"), "X");
+    out.line(0, FMT("a%s"), "X");
+    out.line(0, FMT("abcdef%s"), "X");
+    out.line(0, FMT("abcdefg%s"), "X");
+    out.line(0, FMT("abcdefgh%s"), "X");
+    out.line(0, FMT("abcdefghi%s"), "X");
+    out.line(0, FMT("abcdefghijklmno%s"), "X");
+    out.line(0, FMT("abcdefghijklmnop%s"), "X");
+    out.line(0, FMT("%sa"), "X");
+    out.line(0, FMT("%sabcdef"), "X");
+    out.line(0, FMT("%sabcdefg"), "X");
+    out.line(0, FMT("%sabcdefgh"), "X");
+    out.line(0, FMT("%sabcdefghijklmno"), "X");
+    out.line(0, FMT("%sabcdefghijklmnop"), "X");
+    out.line(0, FMT("ab%scd%sef"), "X", "Y");
+    out.line(0, FMT("abcdefgh%sabcdefgh%sabcdefgh"), "X", "Y");
+    out.line(0, FMT("%s%s%s"), "X", "", "Z");
+    out.line(8, FMT("%64s|"), "");
+    out.line(0, FMT("%64s|"), "x");
+    out.line(0, FMT("%1s|%2s|%9s|"), "x", "x", "123456789");
+    out.line(0, FMT("%i|%i|%i"), 0, -7, 9000000000LL);
     ASSERT_TRUE(out.flush());
     EXPECT_EQ(sink.text, "X\n"
                          "aX\n"
@@ -84,7 +84,7 @@ TEST(TextOut, PassesOutputLongerThanItsBufferThrough) {
     const std::string name(200, 'n');
     const std::size_t lines = 3 * text_out::BUFFER_SIZE / 202;
     for (std::size_t i = 0; i < lines; ++i)
-        out.line(1, name);
+        out.line(1, FMT("%s"), name);
     ASSERT_TRUE(out.flush());
     ASSERT_EQ(sink.text.size(), lines * 202u);
     EXPECT_EQ(sink.text.substr(202 * (lines - 1)), "\t" + name + "\n");
@@ -94,9 +94,9 @@ TEST(TextOut, LineLongerThanTheBufferKeepsItsPlace) {
     string_sink sink;
     text_out out(sink);
     const std::string huge(text_out::BUFFER_SIZE + 10, 'h');
-    out.line(0, "before");
-    out.line(1, "[", huge, "]");
-    out.line(0, "after");
+    out.line(0, FMT("before"));
+    out.line(1, FMT("[%s]"), huge);
+    out.line(0, FMT("after"));
     ASSERT_TRUE(out.flush());
     EXPECT_EQ(sink.text, "before\n\t[" + huge + "]\nafter\n");
 }
@@ -120,7 +120,7 @@ TEST(TextOut, FailureIsStickyAndStopsFurtherWrites) {
     text_out out(sink);
     const std::string name(1000, 'x');
     for (std::size_t i = 0; i < 8 * text_out::BUFFER_SIZE / name.size(); ++i) // 8 buffers' worth
-        out.line(0, name);
+        out.line(0, FMT("%s"), name);
     EXPECT_TRUE(out.failed());
     EXPECT_FALSE(out.flush());
     EXPECT_EQ(sink.calls, 2);
