@@ -82,7 +82,7 @@ int close_file(os_file file);
 
 // Creates a new file, readable and writable, in `directory` ("" for the working directory)
 // with a name made from `base` that no file had. Its name is recorded (see temporary_files.h)
-// before the file is made, so an interrupt finds it. Where `like` has
+// before the file is made, so an interrupt finds it whichever thread makes it. Where `like` has
 // a file, the new one is readable by this user alone; else it has the mode any new file gets.
 int create_temporary(const std::string &directory, const std::string &base, const opened_file &like,
                      std::string &path, os_file &file);

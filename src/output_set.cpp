@@ -54,6 +54,8 @@ int stage_of(bool in_place, const opened_file &old) {
 } // namespace
 
 output_set::~output_set() {
+    if (meanwhile_.valid())
+        meanwhile_.wait(); // its file is closed and removed only once it is done with it
     for (output &file : outputs_) {
         if (file.old.file != NO_FILE)
             close_file(file.old.file);
@@ -151,6 +153,30 @@ int output_set::write_text(output &file, const emit_text &emit, const file_buffe
 bool output_set::write(std::size_t index, const emit_text &emit, std::string &error) {
     output &file = outputs_.at(index);
     return outcome(file, write_text(file, emit, buffers_), error);
+}
+
+void output_set::write_meanwhile(std::size_t index, const emit_text &emit) {
+    output &file = outputs_.at(index);
+    meanwhile_index_ = index;
+    // Started while interrupts are held, the thread never takes them.
+    hold_interrupts();
+    try {
+        second_buffers_ = std::make_unique<file_buffers>();
+        meanwhile_ = std::async(std::launch::async, [this, &file, emit] {
+            return write_text(file, emit, *second_buffers_);
+        });
+    } catch (...) { // no thread to be had, or no memory for one
+    }
+    release_interrupts();
+    if (!meanwhile_.valid()) {
+        std::promise<int> done;
+        done.set_value(write_text(file, emit, buffers_));
+        meanwhile_ = done.get_future();
+    }
+}
+
+bool output_set::wait(std::string &error) {
+    return outcome(outputs_.at(meanwhile_index_), meanwhile_.get(), error);
 }
 
 bool output_set::outcome(output &file, int write_error, std::string &error) {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,10 @@ class output_set {
     // target, or in the temporary directory where nothing may be made there. Returns false
     // with `error` set.
     bool write(std::size_t index, const emit_text &emit, std::string &error);
+    // As write(), but on a second thread, which takes no interrupts, while the caller writes
+    // the others; wait() gives its outcome. Where no thread can be had, it writes at once.
+    void write_meanwhile(std::size_t index, const emit_text &emit);
+    bool wait(std::string &error);
     // Puts every written file in place. First, changing nothing, it makes sure that each can
     // be: room for each file written in place, no other program holding one to be renamed
     // over. Then, interrupts held, the renames and the in-place writes; devices last, once
@@ -79,4 +85,7 @@ class output_set {
     const char *line_end_;
     const file_buffers &buffers_;
     std::vector<output> outputs_;
+    std::unique_ptr<file_buffers> second_buffers_; // the second thread's
+    std::future<int> meanwhile_;                   // the write on the second thread
+    std::size_t meanwhile_index_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,8 +63,9 @@ namespace {
 
 const int INTERRUPTS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 void (*interrupt_callback)() = nullptr;
-int held_depth = 0;
-sigset_t mask_before_hold;
+// Each thread holds its own, the second one all the time.
+thread_local int held_depth = 0;
+thread_local sigset_t mask_before_hold;
 
 extern "C" void on_signal(int signal_number) {
     interrupt_callback();
@@ -100,12 +102,12 @@ void hold_interrupts() {
     sigemptyset(&held);
     for (const int signal_number : INTERRUPTS)
         sigaddset(&held, signal_number);
-    sigprocmask(SIG_BLOCK, &held, &mask_before_hold);
+    pthread_sigmask(SIG_BLOCK, &held, &mask_before_hold);
 }
 
 void release_interrupts() {
     if (--held_depth == 0)
-        sigprocmask(SIG_SETMASK, &mask_before_hold, nullptr);
+        pthread_sigmask(SIG_SETMASK, &mask_before_hold, nullptr);
 }
 
 void prepare_console() {}

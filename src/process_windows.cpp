@@ -45,8 +45,8 @@ bool path_exists(const std::string &path) {
 namespace {
 
 volatile LONG interrupt_seen = 0;
-// Holds taken and not yet released, by the one thread that runs the program.
-int held_depth = 0;
+// Holds taken and not yet released by this thread: the first thread's tell interrupted().
+thread_local int held_depth = 0;
 
 BOOL WINAPI on_console_event(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)

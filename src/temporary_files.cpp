@@ -19,12 +19,22 @@ const std::size_t KEPT_NAME_SIZE = 190;
 
 // The run makes at most one temporary file per output: four.
 const int SLOTS = 8;
-// Each slot holds a copy made when the path was recorded, or nothing. The handler reads only
-// these pointers, lock-free atomics that are safe to read in it.
+// Each slot holds a copy made when the path was recorded, or nothing. Either thread records;
+// the handler reads only these pointers, lock-free atomics that are safe to read in it.
 std::atomic<char *> slots[SLOTS];
 static_assert(std::atomic<char *>::is_always_lock_free, "a signal handler reads the slots");
 
+// Temporary files being made now, and whether an interrupt has come: the handler waits until
+// none is being made (on the second thread, as the first holds interrupts meanwhile), so that
+// it removes every file made, and none is begun after it.
+std::atomic<int> making{0};
+std::atomic<bool> interrupt_came{false};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler reads it");
+
 void remove_recorded() {
+    interrupt_came = true;
+    while (making.load() != 0) {
+    }
     for (const auto &slot : slots)
         if (char *const path = slot.load())
             remove_file(path);
@@ -38,7 +48,8 @@ void install_temporary_file_cleanup() {
 
 bool record_temporary(const std::string &path) {
     hold_interrupts();
-    char *copy = new (std::nothrow) char[path.size() + 1];
+    ++making;
+    char *copy = interrupt_came ? nullptr : new (std::nothrow) char[path.size() + 1];
     if (copy != nullptr) {
         std::memcpy(copy, path.c_str(), path.size() + 1);
         for (auto &slot : slots) {
@@ -48,6 +59,7 @@ bool record_temporary(const std::string &path) {
         }
     }
     delete[] copy;
+    --making;
     release_interrupts();
     return false;
 }
@@ -55,6 +67,7 @@ bool record_temporary(const std::string &path) {
 void made_temporary(const std::string &path, bool made) {
     if (!made)
         forget_temporary(path);
+    --making;
     release_interrupts();
 }
 
@@ -71,7 +84,7 @@ void forget_temporary(const std::string &path) {
 }
 
 std::string temporary_name(const std::string &directory, const std::string &base) {
-    static std::mt19937_64 random(std::random_device{}());
+    thread_local std::mt19937_64 random(std::random_device{}());
     std::size_t size = std::min(base.size(), KEPT_NAME_SIZE);
     // Cut at a character's start.
     while (size < base.size() && size > 0 &&

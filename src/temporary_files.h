@@ -6,9 +6,9 @@
 
 // Installs the interrupt handlers (see process.h) that remove the recorded files.
 void install_temporary_file_cleanup();
-// Records `path` just before its file is made; made_temporary(path, whether it was made) must
-// follow. An interrupt waits in between, so it finds the file made. False where every slot is
-// taken or there is no memory.
+// Records `path` just before its file is made, by either thread; made_temporary(path, whether
+// it was made) must follow. An interrupt waits in between, so it removes the file it finds.
+// False where every slot is taken, there is no memory, or an interrupt has come.
 bool record_temporary(const std::string &path);
 void made_temporary(const std::string &path, bool made);
 // Forgets `path`, once it is renamed or removed.

@@ -1215,7 +1215,7 @@ class CheckAndKeep(Base):
         self.assertEqual(plain.stdout, kept.stdout)
 
     def test_keep_unchanged_needs_no_room_for_the_files_it_keeps(self):
-        # maps.h has changed. Under a file size
+        # maps.h has changed; the loader is compared on the second thread. Under a file size
         # limit that only maps.h and wp_list.qc fit, a file found the same needs no room; one
         # that changed fails the run, told in the files' order.
         write(os.path.join(self.maps, "big.txt"), names_list(100000))
@@ -1255,8 +1255,8 @@ class CheckAndKeep(Base):
     def test_keep_unchanged_keeps_a_file_whose_temporary_file_cannot_be_made(self):
         # maps.h has changed; the loader's old file lies, through root's link, in a folder that
         # takes no new files (immutable), and the temporary directory is missing: no temporary
-        # file can be made for it. The same text is still found the same, and kept; a changed
-        # one fails.
+        # file can be made for it, so no second thread is started for it. The same text is
+        # still found the same, and kept; a changed one fails.
         write(os.path.join(self.maps, "big.txt"), names_list(20000))
         self.assertEqual(self.run_tool("big.txt").returncode, 0)
         new = self.outputs()
@@ -1297,7 +1297,8 @@ class CheckAndKeep(Base):
     def test_keep_unchanged_writes_the_text_it_makes_whatever_the_old_file_does(self):
         # The old files are those of a list of 50,000 names; a name added at the end changes
         # wp_aliases.qc and wp_qclist.qc only past their first MiB, the block in which text is
-        # compared.
+        # compared. wp_qclist.qc is compared and written on the second thread, wp_aliases.qc
+        # on the first.
         old_list, new_list = names_list(50000), names_list(50000) + b"map_zz.qc\n"
         write(os.path.join(self.maps, "new.txt"), new_list)
         self.assertEqual(self.run_tool("new.txt").returncode, 0)
