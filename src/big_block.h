@@ -1,4 +1,4 @@
-// Big blocks of memory: for big lists, mapped straight from the system in huge pages.
+// Big blocks of memory, mapped straight from the system in huge pages where it gives them.
 #pragma once
 
 #include <cstddef>
@@ -14,30 +14,22 @@ void unmap_big_pages(char *pages, std::size_t size);
 // microseconds to fault in on virtual machines; a huge page costs as much once for 2 MiB.
 constexpr std::size_t BIG_PAGE_SIZE = 2 * 1024 * 1024;
 
-// Below this size a block is plain heap memory: huge pages pay only for big lists.
-constexpr std::size_t BIG_BLOCK_MIN_SIZE = 4 * BIG_PAGE_SIZE;
-
 // A block of at least `size` bytes, none of them written by the program beforehand: unlike a
 // std::string or std::vector of that size, nothing is filled, so only the pages that are
-// used are ever touched; from BIG_BLOCK_MIN_SIZE on, in whole huge pages. Move-only; throws
-// std::bad_alloc where there is no room.
+// used are ever touched. Move-only; throws std::bad_alloc where there is no room.
 class big_block {
   public:
     big_block() = default;
-    explicit big_block(std::size_t size) : size_(size == 0 ? 1 : size) {
-        if (size_ < BIG_BLOCK_MIN_SIZE) {
-            data_ = new char[size_];
-            return;
-        }
-        size_ = (size + BIG_PAGE_SIZE - 1) / BIG_PAGE_SIZE * BIG_PAGE_SIZE;
+    explicit big_block(std::size_t size)
+        : size_((size + BIG_PAGE_SIZE - 1) / BIG_PAGE_SIZE * BIG_PAGE_SIZE) {
+        if (size_ == 0)
+            size_ = BIG_PAGE_SIZE;
         data_ = map_big_pages(size_);
         if (data_ == nullptr)
             throw std::bad_alloc();
     }
     ~big_block() {
-        if (size_ < BIG_BLOCK_MIN_SIZE)
-            delete[] data_;
-        else
+        if (data_ != nullptr)
             unmap_big_pages(data_, size_);
     }
     big_block(big_block &&other) noexcept
@@ -49,7 +41,7 @@ class big_block {
     }
 
     char *data() const { return data_; }
-    // At least the size asked for.
+    // At least the size asked for: whole huge pages.
     std::size_t size() const { return size_; }
 
   private:

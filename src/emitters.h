@@ -1,5 +1,4 @@
-// The four generated files: where each goes and the emitter that writes its text; and the
-// progress listing.
+// The four generated files: where each goes and the emitter that writes its text.
 #pragma once
 
 #include "map_table.h"
@@ -30,6 +29,9 @@ void emit_aliases(const map_table &table, text_out &out);
 // "wp_list.qc": Sprintmaps, printing the maps in three or four columns.
 void emit_listing(const map_table &table, text_out &out);
 
+// The progress listing for the console: a banner, then "map: <name>" per map.
+void emit_progress(const map_table &table, text_out &console);
+
 // The generated files in the order they are written, each with its emitter.
 struct output_file {
     const char *path;
@@ -41,6 +43,3 @@ constexpr output_file OUTPUT_FILES[] = {
     {ALIAS_SOURCE_PATH, emit_aliases},
     {LISTING_SOURCE_PATH, emit_listing},
 };
-
-// The progress listing for the console: a banner, then "map: <name>" per map.
-void emit_progress(const map_table &table, text_out &console);

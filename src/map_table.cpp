@@ -2,46 +2,55 @@
 #include "map_table.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <new>
 #include <utility>
 
+#include "list_reader.h"
+
 namespace {
 
-// `block` with room for `room` things of `size` bytes, the first `count` of them kept.
-void make_room(big_block &block, std::size_t count, std::size_t room, std::size_t size) {
-    big_block more(room * size);
-    if (count != 0)
-        std::memcpy(more.data(), block.data(), count * size);
-    block = std::move(more);
+// The size of the name at `name` in the list's text, which ends as a read's name does.
+std::size_t name_size(const char *name) {
+    std::size_t size = 0;
+    while (size < MAX_NAME_SIZE && !ends_name(name[size]))
+        ++size;
+    return size;
 }
+
+// Asks for the memory at `address` to be read into the cache, without waiting for it.
+void prefetch(const char *address) {
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+const std::size_t PREFETCH_AHEAD = 16;
 
 } // namespace
 
 map_table::map_table(std::string_view list_text) : text_(list_text.data()) {
-    // A line that gives a name mostly takes six bytes at least ("map_", the name, a line feed):
-    // room for as many, so that it is seldom outgrown. Room never used costs no memory.
-    grow(list_text.size() / 6 + 1);
-}
-
-void map_table::grow(std::size_t room) {
-    make_room(entries_, count_, room, sizeof(entry));
-    make_room(starts_, count_, room, sizeof(std::uint32_t));
-    make_room(sizes_, count_, room, 1);
-    room_ = room;
+    // A line that gives a name takes six bytes at least ("map_", the name, a line feed): room
+    // for as many entries, so that they are seldom copied as the table grows. Room never used
+    // costs no memory.
+    room_ = list_text.size() / 6 + 1;
+    entries_ = big_block(room_ * sizeof(entry));
 }
 
 void map_table::add(std::string_view name, std::uint32_t line) {
+    assert(name.size() == name_size(name.data()));
     std::uint64_t head = 0;
     for (std::size_t b = 0; b < 8; ++b)
         head = head << 8 | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
-    if (count_ == room_)
-        grow(2 * room_);
-    const auto start = static_cast<std::uint32_t>(name.data() - text_);
-    std::memcpy(starts_.data() + count_ * sizeof start, &start, sizeof start);
-    sizes_.data()[count_] = static_cast<char>(name.size());
-    new (entries() + count_) entry{head, static_cast<std::uint32_t>(count_), line};
-    ++count_;
+    if (count_ == room_) {
+        big_block more(2 * room_ * sizeof(entry));
+        std::memcpy(more.data(), entries_.data(), count_ * sizeof(entry));
+        entries_ = std::move(more);
+        room_ *= 2;
+    }
+    new (entries() + count_++) entry{head, static_cast<std::uint32_t>(name.data() - text_), line};
     names_size_ += name.size();
 }
 
@@ -74,17 +83,14 @@ template <typename Entry> void sort_heads(Entry *first, std::size_t count, Entry
 
 void sort_map_table(map_table &table) {
     const char *const text = table.text_;
-    const auto whole = [&table, text](const map_table::entry &e) {
-        std::uint32_t start;
-        std::memcpy(&start, table.starts_.data() + e.at * sizeof start, sizeof start);
-        return std::string_view(text + start,
-                                static_cast<unsigned char>(table.sizes_.data()[e.at]));
+    const auto whole = [text](const map_table::entry &e) {
+        return std::string_view(text + e.start, name_size(text + e.start));
     };
     // For entries whose heads are equal. string_view compares bytes as unsigned values, a prefix
-    // first; equal names keep list order.
+    // first.
     const auto before = [&whole](const map_table::entry &a, const map_table::entry &b) {
         const int order = whole(a).compare(whole(b));
-        return order != 0 ? order < 0 : a.at < b.at;
+        return order != 0 ? order < 0 : a.start < b.start; // equal names keep list order
     };
     map_table::entry *const entries = table.entries();
     const std::size_t count = table.count();
@@ -102,24 +108,17 @@ void sort_map_table(map_table &table) {
     }
 
     table.names_ = big_block(table.names_size_);
-    for (std::size_t i = 0, at = 0; i < count; ++i) {
-        const std::string_view name = whole(entries[i]);
-        std::memcpy(table.names_.data() + at, name.data(), name.size());
-        entries[i].at = static_cast<std::uint32_t>(at);
-        at += name.size();
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        map_table::entry &e = entries[i];
+        // The names lie scattered in the list's text, and most reads of them miss the cache:
+        // the one needed some entries on is asked for while this one is copied.
+        if (i + PREFETCH_AHEAD < count)
+            prefetch(text + entries[i + PREFETCH_AHEAD].start);
+        const std::size_t size = name_size(text + e.start);
+        std::memcpy(table.names_.data() + at, text + e.start, size);
+        e.start = static_cast<std::uint32_t>(at);
+        at += size;
     }
     table.text_ = nullptr;
-    table.starts_ = big_block();
-    table.sizes_ = big_block();
-}
-
-void fill_map_table(const map_list &list, map_table &table,
-                    const std::function<void(const list_read &)> &each) {
-    table = map_table(list.text());
-    list_reader reader(list);
-    for (list_read read; reader.next(read);) {
-        table.add(read.name, read.line);
-        each(read);
-    }
-    sort_map_table(table);
 }

@@ -25,6 +25,12 @@ namespace {
 
 // --check's exit status when it cannot check.
 const int CANNOT_CHECK = 2;
+// Below this many names a second thread costs more than it saves.
+const std::size_t SECOND_CORE_MIN_NAMES = 10000;
+// The loader's place in OUTPUT_FILES.
+const std::size_t LOADER_INDEX = 1;
+static_assert(OUTPUT_FILES[LOADER_INDEX].emit == emit_loader, "the loader's place");
+
 // Changes to `directory`, from the directory that the last call changed to.
 bool change_directory(const std::string &directory, std::string &error) {
     const int change_error = change_working_directory(directory);
@@ -94,7 +100,7 @@ bool read_and_check(const std::string &list_path, map_table &table, std::size_t 
         return false;
     }
     list_warnings checks(list);
-    fill_map_table(list, table, [&checks](const list_read &read) { checks.take(read); });
+    fill_table(list, table, checks);
     stream_sink error_sink(stderr);
     text_out out(error_sink, "\n", buffers.text(), file_buffers::TEXT_SIZE);
     waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
@@ -104,7 +110,7 @@ bool read_and_check(const std::string &list_path, map_table &table, std::size_t 
 }
 
 // Writes the four files, each to a temporary file first, and puts them in place once all are
-// complete; the progress listing comes once the header is written. Returns the exit status.
+// complete; returns the exit status.
 int write_outputs(const map_table &table, const command_line &command,
                   const file_buffers &buffers) {
     std::string error;
@@ -113,16 +119,29 @@ int write_outputs(const map_table &table, const command_line &command,
     for (const output_file &file : OUTPUT_FILES)
         if (!files.add(file.path, error))
             return fail(error);
-    const auto write = [&](std::size_t i) {
-        return files.write(
-            i, [&](text_out &out) { OUTPUT_FILES[i].emit(table, out); }, error);
-    };
-    if (!write(0) || !print([&](text_out &console) { emit_progress(table, console); },
-                            command.quiet, buffers, error))
-        return fail(error);
-    for (std::size_t i = 1; i < std::size(OUTPUT_FILES); ++i)
-        if (!write(i))
+    // The loader's text is over half of all: a second core writes (or compares) it while this
+    // one does the others, where the table is big enough for that to pay.
+    const bool meanwhile = table.count() >= SECOND_CORE_MIN_NAMES;
+    if (meanwhile)
+        files.write_meanwhile(LOADER_INDEX, [&](text_out &out) { emit_loader(table, out); });
+    for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
+        const output_file &file = OUTPUT_FILES[i];
+        // The progress listing comes once the header is written.
+        if (file.emit == emit_loader &&
+            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet,
+                   buffers, error))
             return fail(error);
+        if (!(meanwhile && i == LOADER_INDEX) &&
+            !files.write(
+                i, [&](text_out &out) { file.emit(table, out); }, error)) {
+            // The files' failures are told in their order, whichever thread failed first.
+            std::string loader_error;
+            return fail(meanwhile && i > LOADER_INDEX && !files.wait(loader_error) ? loader_error
+                                                                                   : error);
+        }
+    }
+    if (meanwhile && !files.wait(error))
+        return fail(error);
     return files.commit(tell) ? 0 : 1;
 }
 

@@ -1,10 +1,10 @@
-// Line printer for generated text: pieces, formats, buffering and sticky failure.
+// Line printer for generated text: template expansion, buffering and sticky failure.
 #include "text_out.h"
 
-#include <cassert>
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -45,34 +45,10 @@ text_out::text_out(byte_sink &sink, std::string_view line_end, char *buffer, std
     std::memcpy(line_end_, line_end.data(), line_end.size());
 }
 
-char *text_out::put(char *out, padded piece) {
-    if (piece.width > piece.text.size()) {
-        std::memset(out, ' ', piece.width - piece.text.size());
-        out += piece.width - piece.text.size();
-    }
-    return put(out, piece.text);
-}
-
-char *text_out::put(char *out, long long number) {
-    return std::to_chars(out, out + MAX_NUMBER_SIZE, number).ptr;
-}
-
-void text_out::formatted_line(int tabs, const char *format, const std::string *texts) {
-    std::string text;
-    for (const char *at = format; *at != '\0'; ++at) {
-        if (*at != '%') {
-            text += *at;
-            continue;
-        }
-        char *after = nullptr;
-        const std::size_t width = std::strtoul(at + 1, &after, 10);
-        const std::string &value = *texts++;
-        if (width > value.size())
-            text.append(width - value.size(), ' ');
-        text += value;
-        at = after; // at the conversion's letter
-    }
-    line(tabs, std::string_view(text));
+char *text_out::put_value(char *out, std::size_t width, long long number) {
+    char digits[MAX_NUMBER_SIZE];
+    const char *end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return put_value(out, width, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 char *text_out::make_room(std::size_t most) {

@@ -1,16 +1,19 @@
-// Line printer for generated text: each line built from its pieces in one reused buffer.
+// Line printer for generated text: tabs as a count, a template checked at compile time.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
-// Where printed bytes go. write() returns false on failure.
+// Where formatted bytes go. write() returns false on failure.
 class byte_sink {
   public:
     virtual ~byte_sink() = default;
@@ -43,53 +46,134 @@ class stream_sink final : public byte_sink {
     int error_ = 0;
 };
 
-// A piece of a line: `text` right-aligned in `width` columns, never cut.
-struct padded {
-    std::size_t width;
-    std::string_view text;
+// The conversions a template may hold: "%s", "%i", and a field width before "s" ("%13s") that
+// pads on the left and never cuts.
+constexpr std::size_t MAX_FIELD_WIDTH = 64;
+constexpr std::size_t MAX_CONVERSIONS = 8;
+
+// A line template taken apart: the literal run before each conversion, the conversion, and
+// the literal tail. `shape` gives the conversions' count in its low byte and a bit above it for
+// each "%i", to be matched against the arguments.
+struct parsed_template {
+    struct piece {
+        std::size_t start = 0, size = 0; // the literal run before the conversion
+        std::size_t width = 0;
+        bool number = false;
+    };
+    const char *text = nullptr;
+    std::size_t size = 0; // of the whole template: more than its literal runs need
+    std::size_t count = 0;
+    std::uint32_t shape = 0;
+    piece pieces[MAX_CONVERSIONS + 1] = {}; // the last one holds only the tail
 };
 
-// A format for text_out::line (FMT("%s:%i: %s")): "%s" takes text, "%i" a number, and "%13s"
-// text padded on the left to 13 columns.
-struct line_format {
-    const char *text;
-};
-#define FMT(literal)                                                                               \
-    line_format {                                                                                  \
-        literal                                                                                    \
+// Evaluated at compile time (see FMT), where an unknown conversion is an error.
+constexpr parsed_template parse_template(const char *text) {
+    parsed_template parsed;
+    parsed.text = text;
+    std::size_t start = 0, p = 0;
+    for (; text[p] != '\0'; ++p) {
+        if (text[p] != '%')
+            continue;
+        if (parsed.count == MAX_CONVERSIONS)
+            throw "too many conversions in one line template";
+        parsed_template::piece &piece = parsed.pieces[parsed.count];
+        piece.start = start;
+        piece.size = p - start;
+        while (text[p + 1] >= '0' && text[p + 1] <= '9')
+            piece.width = piece.width * 10 + static_cast<std::size_t>(text[++p] - '0');
+        ++p;
+        piece.number = text[p] == 'i' && piece.width == 0;
+        if (!piece.number && (text[p] != 's' || piece.width > MAX_FIELD_WIDTH))
+            throw "line templates know only %s, %i and %<width>s";
+        parsed.shape |= piece.number ? 1u << (8 + parsed.count) : 0u;
+        start = p + 1;
+        ++parsed.count;
     }
+    parsed.shape |= static_cast<std::uint32_t>(parsed.count);
+    parsed.size = p;
+    parsed.pieces[parsed.count].start = start;
+    parsed.pieces[parsed.count].size = p - start;
+    return parsed;
+}
 
-// Buffers lines and hands them to a sink in large blocks. A line is `tabs` tab characters
-// (0 to 8), its pieces in order, and `line_end` ("\n", or "\r\n" in files on Windows). Once
+// The shape that a list of arguments needs: integers fill "%i", anything else "%s".
+template <typename... Args> constexpr std::uint32_t arguments_shape() {
+    std::uint32_t numbers = 0, bit = 1u << 8;
+    ((numbers |= std::is_integral<Args>::value ? bit : 0, bit <<= 1), ...);
+    return static_cast<std::uint32_t>(sizeof...(Args)) | numbers;
+}
+
+// A line template, its text in its type (see FMT), so that the printer takes it apart when it
+// is compiled: each literal run becomes a copy of a size known then.
+template <typename Literal> struct line_template {};
+
+// The parts of the template that `Literal` holds, worked out at compile time.
+template <typename Literal>
+inline constexpr parsed_template parsed_line = parse_template(Literal::text());
+
+// Wraps a string literal as a line template: out.line(1, FMT("map_%s();"), name). One that is
+// not a literal, or has an unknown conversion, does not compile.
+#define FMT(literal)                                                                               \
+    [] {                                                                                           \
+        struct fmt_literal {                                                                       \
+            static constexpr const char *text() { return literal; }                                \
+        };                                                                                         \
+        return line_template<fmt_literal>();                                                       \
+    }()
+
+// One argument of a line template as the printer takes it: text for "%s", a number for "%i".
+inline std::string_view line_argument(std::string_view text) {
+    return text;
+}
+inline long long line_argument(long long number) {
+    return number;
+}
+inline long long line_argument(long number) {
+    return number;
+}
+inline long long line_argument(int number) {
+    return number;
+}
+inline long long line_argument(unsigned number) {
+    return number;
+}
+
+// The most bytes that an argument gives.
+constexpr std::size_t MAX_NUMBER_SIZE = 20; // "-9223372036854775808"
+inline std::size_t most_bytes(std::string_view text) {
+    return text.size();
+}
+inline std::size_t most_bytes(long long) {
+    return MAX_NUMBER_SIZE;
+}
+
+// Buffers lines and hands them to a sink in large blocks. Every line is `tabs` tab characters
+// (0 to 8; any other count throws std::invalid_argument, as it is the emitter's mistake),
+// the template with its conversions filled in order, and `line_end` ("\n", or "\r\n" in files
+// on Windows). A template whose conversions do not match its arguments does not compile. Once
 // the sink fails, further output is dropped (sticky failure).
 class text_out {
   public:
     // Bytes collected before they go to the sink in one block.
     static constexpr std::size_t BUFFER_SIZE = 256 * 1024;
+    static constexpr std::size_t MAX_TABS = 8;
+    static constexpr std::size_t MAX_LINE_END = 2;
 
     explicit text_out(byte_sink &sink, std::string_view line_end = "\n");
-    // Prints through `buffer`, `size` bytes borrowed until the printer is destroyed.
+    // Prints through `buffer`, `size` bytes borrowed until the printer is destroyed: one buffer
+    // that printers use in turn has its pages touched once, where each printer's own would
+    // have fresh ones.
     text_out(byte_sink &sink, std::string_view line_end, char *buffer, std::size_t size);
     text_out(const text_out &) = delete;
     text_out &operator=(const text_out &) = delete;
 
-    // One line of pieces: string literals, text (std::string_view), padded text, and integers.
-    template <typename... Pieces> void line(int tabs, const Pieces &...pieces) {
-        if (tabs < 0 || static_cast<std::size_t>(tabs) > MAX_TABS)
-            throw std::invalid_argument("a line's tab count is outside 0 to 8");
-        char *out = room(MAX_TABS + (std::size_t(0) + ... + most(pieces)) + MAX_LINE_END);
-        if (out == nullptr)
-            return;
-        std::memcpy(out, "\t\t\t\t\t\t\t\t", MAX_TABS); // whole, then kept as far as needed
-        out += tabs;
-        ((out = put(out, pieces)), ...);
-        std::memcpy(out, line_end_, MAX_LINE_END);
-        used_ = static_cast<std::size_t>(out + line_end_size_ - buffer_);
-    }
-    // One line from a format, its conversions filled from `args` in order.
-    template <typename... Args> void line(int tabs, line_format format, const Args &...args) {
-        const std::string texts[] = {as_text(args)..., std::string()};
-        formatted_line(tabs, format.text, texts);
+    template <typename Literal, typename... Args>
+    void line(int tabs, line_template<Literal>, const Args &...args) {
+        constexpr const parsed_template &format = parsed_line<Literal>;
+        static_assert(format.shape == arguments_shape<Args...>(),
+                      "the template's conversions do not match its arguments");
+        put_line<Literal>(tabs, std::index_sequence_for<Args...>(), line_argument(args)...);
     }
 
     // Passes buffered bytes to the sink; returns false if the sink has ever failed.
@@ -97,39 +181,53 @@ class text_out {
     bool failed() const { return failed_; }
 
   private:
-    static constexpr std::size_t MAX_TABS = 8, MAX_LINE_END = 2, MAX_NUMBER_SIZE = 20;
-
-    // Room for `most` bytes at the end of the buffer, flushing or growing it; null once the
-    // sink has failed.
+    // The room that a line of at most `most` bytes needs at the end of the buffer, flushing
+    // or growing it; null once the sink has failed.
     char *room(std::size_t most) {
         return most <= size_ - used_ ? buffer_ + used_ : make_room(most);
     }
     char *make_room(std::size_t most);
-    void formatted_line(int tabs, const char *format, const std::string *texts);
 
-    template <std::size_t N> static std::size_t most(const char (&)[N]) { return N - 1; }
-    static std::size_t most(std::string_view text) { return text.size(); }
-    static std::size_t most(padded piece) { return piece.width + piece.text.size(); }
-    static std::size_t most(long long) { return MAX_NUMBER_SIZE; }
-
-    template <std::size_t N> static char *put(char *out, const char (&literal)[N]) {
-        std::memcpy(out, literal, N - 1); // a copy of a constant size: a few moves
-        return out + N - 1;
+    // Writes one line; every piece but the arguments has a size known at compile time.
+    template <typename Literal, std::size_t... K, typename... Values>
+    void put_line(int tabs, std::index_sequence<K...>, const Values &...values) {
+        constexpr const parsed_template &format = parsed_line<Literal>;
+        // The template's own size covers its literal runs; the widths cover the padding.
+        constexpr std::size_t fixed =
+            MAX_TABS + format.size + (std::size_t(0) + ... + format.pieces[K].width) + MAX_LINE_END;
+        // A count past the room reserved for tabs would write past the buffer.
+        if (tabs < 0 || static_cast<std::size_t>(tabs) > MAX_TABS)
+            throw std::invalid_argument("a line's tab count is outside 0 to 8");
+        char *out = room(fixed + (std::size_t(0) + ... + most_bytes(values)));
+        if (out == nullptr)
+            return;
+        std::memset(out, '\t', static_cast<std::size_t>(tabs));
+        out += tabs;
+        ((out = put_literal<Literal, K>(out), out = put_value(out, format.pieces[K].width, values)),
+         ...);
+        out = put_literal<Literal, sizeof...(K)>(out);
+        std::memcpy(out, line_end_, MAX_LINE_END);
+        out += line_end_size_;
+        used_ = static_cast<std::size_t>(out - buffer_);
     }
-    static char *put(char *out, std::string_view text) {
+
+    // The literal run before conversion K (the tail when K is the count): a copy of a constant
+    // size from a constant place, which compiles to a few moves.
+    template <typename Literal, std::size_t K> static char *put_literal(char *out) {
+        constexpr parsed_template::piece piece = parsed_line<Literal>.pieces[K];
+        std::memcpy(out, Literal::text() + piece.start, piece.size);
+        return out + piece.size;
+    }
+    static char *put_value(char *out, std::size_t width, std::string_view text) {
+        if (width > text.size()) {
+            std::memset(out, ' ', width - text.size());
+            out += width - text.size();
+        }
         if (!text.empty()) // an empty view may hold no pointer, which memcpy must not get
             std::memcpy(out, text.data(), text.size());
         return out + text.size();
     }
-    static char *put(char *out, padded piece);
-    static char *put(char *out, long long number);
-
-    template <typename T> static std::string as_text(const T &value) {
-        if constexpr (std::is_integral_v<T>)
-            return std::to_string(value);
-        else
-            return std::string(std::string_view(value));
-    }
+    static char *put_value(char *out, std::size_t width, long long number);
 
     byte_sink &sink_;
     char line_end_[MAX_LINE_END] = {};

@@ -390,6 +390,41 @@ class AllOrNone(Base):
                                             directory_times=False)
 
     @needs_strace
+    def test_a_big_run_writes_the_loader_on_a_second_thread(self):
+        # From 10,000 names on, a run writes wp_qclist.qc, the largest file, on a second thread:
+        # the same bytes as one thread writes (--keep-unchanged uses one), a failure on either
+        # thread told and undone as with one, and one thread used where no other can be had.
+        # Enough names that both threads print for some milliseconds at once.
+        write(os.path.join(self.maps, "big.txt"), names_list(100000))
+        self.assertEqual(self.run_tool("--keep-unchanged", "big.txt").returncode, 0)
+        one_thread = self.outputs()
+        sizes = {name: len(text) for name, text in one_thread.items()}
+        self.assertEqual(max(sizes, key=sizes.get), "wp_qclist.qc")
+        no_thread = self.strace("clone3:error=EAGAIN", "clone:error=EAGAIN")
+        cases = [  # (what, how the run goes, the output told as failing)
+            ("two threads", {}, None),
+            ("no second thread to be had", {"wrapper": no_thread}, None),
+            ("the second thread's file too large",
+             {"preexec_fn": file_size_limit(sizes["wp_qclist.qc"] - 1)}, "wp_qclist.qc"),
+            ("the first thread's file too large as the second writes",
+             {"preexec_fn": file_size_limit(sizes["maps.h"] - 1)}, "maps.h"),
+        ]
+        for what, how, told in cases:
+            with self.subTest(what):
+                self.make_old()
+                before = snapshot(self.root, directory_times=False)
+                result = self.run_tool("big.txt", **how)
+                if told is None:
+                    self.assertEqual((result.returncode, self.errors(result)), (0, []))
+                    self.assertTrue(self.outputs() == one_thread, "not the bytes of one thread")
+                else:
+                    self.assert_nothing_changed(result, before, "../%s: File too large" % told,
+                                                directory_times=False)
+                self.assertEqual(stray(self.root), [])
+                if "wrapper" in how:
+                    self.assertRegex(self.traced(), r"clone3?\(.*\(INJECTED\)")
+
+    @needs_strace
     def test_a_failed_rename_names_the_new_files_and_the_old(self):
         # Renames are not undone: the run names which files are new and which old, and the
         # next run repairs the set.
@@ -1573,6 +1608,21 @@ class Ways(Base):
                                 env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.assert_succeeded(result)
         self.assertEqual(read(link), self.new["five_names"]["wp_list.qc"])
+
+    @needs_strace
+    def test_a_signal_as_the_second_thread_makes_its_file(self):
+        # The second thread takes no signal: the first one's handler waits until the file that
+        # it is making is made, and removes it.
+        write(os.path.join(self.maps, "big.txt"), names_list(12000))
+        for injection in ["write:signal=INT:when=3", "write:signal=QUIT:when=3",
+                          "fchmod:signal=TERM:when=1", "futex:signal=QUIT:when=1"]:
+            with self.subTest(injection):
+                self.make_old()
+                self.run_tool("big.txt", preexec_fn=as_signals_come,
+                              wrapper=self.strace(injection))
+                self.assertIn("+++ killed by SIG", self.traced())
+                self.assertEqual(self.outputs(), OLD)
+                self.assertEqual(stray(self.root), [])
 
     @needs_root
     def test_an_append_only_folder(self):

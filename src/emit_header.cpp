@@ -1,0 +1,10 @@
+// Emitter for "maps.h": one preprocessor symbol per map.
+#include "emitters.h"
+
+void emit_header(const map_table &table, text_out &out) {
+    out.line(0, FMT("#ifndef _MAPS_H_"));
+    out.line(0, FMT("#define _MAPS_H_"));
+    for (std::size_t i = 0; i < table.count(); ++i)
+        out.line(0, FMT("#define MAP_%s"), table.name(i));
+    out.line(0, FMT("#endif"));
+}
