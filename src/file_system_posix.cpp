@@ -341,18 +341,19 @@ int open_for_writing(opened_file &opened) {
 
 int make_room(const opened_file &into, std::uint64_t size) {
     const int fd = fd_of(into.file);
-    if ((into.file != NO_FILE && !into.regular) || size <= into.size)
+    const bool exists = into.file != NO_FILE;
+    if ((exists && !into.regular) || size <= into.size)
         return 0;
-    if (into.file != NO_FILE &&
-        fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
+    if (exists && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
         return 0;
-    if (into.file != NO_FILE && errno != EOPNOTSUPP && errno != ENOSYS)
+    if (exists && errno != EOPNOTSUPP && errno != ENOSYS)
         return errno;
-    // No reservation here: the free space must hold what the text adds.
+    // No reservation here (or no file yet): the free space must hold what the text adds.
     struct statvfs space;
     const std::string folder = directory_part(into.destination);
-    if ((into.file != NO_FILE ? fstatvfs(fd, &space)
-                              : statvfs(folder.empty() ? "." : folder.c_str(), &space)) != 0)
+    const int looked =
+        exists ? fstatvfs(fd, &space) : statvfs(folder.empty() ? "." : folder.c_str(), &space);
+    if (looked != 0)
         return errno;
     return std::uint64_t{space.f_bavail} * space.f_frsize >= size - into.size ? 0 : ENOSPC;
 }

@@ -48,10 +48,6 @@ int fail(const std::string &message) {
     return 1;
 }
 
-void tell(const std::string &message) {
-    fail(message);
-}
-
 // Standard output, which keeps the first failure and refuses later writes.
 class standard_output_sink final : public byte_sink {
   public:
@@ -142,7 +138,7 @@ int write_outputs(const map_table &table, const command_line &command,
     }
     if (meanwhile && !files.wait(error))
         return fail(error);
-    return files.commit(tell) ? 0 : 1;
+    return files.commit(fail) ? 0 : 1;
 }
 
 // Generates the four files from the list; returns the exit status.
@@ -180,7 +176,7 @@ int check(const std::string &list_path, const command_line &command, std::size_t
         return CANNOT_CHECK;
     }
     // Opened and compared as a run opens them, under the same rules.
-    output_set files(false, command.line_end, buffers, true);
+    output_set files(/*keep_unchanged=*/false, command.line_end, buffers, /*checking=*/true);
     std::vector<std::string> report;
     for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
         const output_file &file = OUTPUT_FILES[i];

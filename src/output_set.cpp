@@ -94,18 +94,24 @@ bool output_set::add(const std::string &target, std::string &error) {
 bool output_set::compare(std::size_t index, const emit_text &emit, file_state &state,
                          std::string &error) {
     const output &file = outputs_.at(index);
-    state = file.old.file == NO_FILE ? file_state::missing : file_state::stale;
+    if (file.old.file == NO_FILE) {
+        state = file_state::missing;
+        return true;
+    }
+    // First with the line ends asked for, then, where that differs, with the others.
     const char *const other = std::strcmp(line_end_, "\n") == 0 ? "\r\n" : "\n";
+    state = file_state::stale;
     for (const char *const ends : {line_end_, other}) {
         int read_error = 0;
-        if (state != file_state::stale)
-            break;
-        if (holds_text(file.old.file, emit, ends, buffers_, read_error))
-            state = ends == line_end_ ? file_state::current : file_state::line_ends;
+        const bool equal = holds_text(file.old.file, emit, ends, buffers_, read_error);
         if (read_error != 0 || interrupted()) {
             error = shown(file.target) + ": " +
                     (interrupted() ? "interrupted" : std::strerror(read_error));
             return false;
+        }
+        if (equal) {
+            state = ends == line_end_ ? file_state::current : file_state::line_ends;
+            break;
         }
     }
     return true;
@@ -239,7 +245,7 @@ std::string output_set::make_sure(const output &file) const {
     return "";
 }
 
-bool output_set::commit(void (*tell)(const std::string &message)) {
+bool output_set::commit(int (*tell)(const std::string &message)) {
     std::string error = interrupted() ? "interrupted" : "";
     for (const output &file : outputs_)
         if (error.empty())
@@ -251,11 +257,14 @@ bool output_set::commit(void (*tell)(const std::string &message)) {
     // Nothing is allocated from here to the end of the last write, and an interrupt waits but
     // for the writes to devices, which may wait for their reader.
     hold_interrupts();
+    bool held = true;
     output *failed = nullptr;
     int failure = 0;
     for (int stage = 0; stage < 3 && failed == nullptr; ++stage) {
-        if (stage == 2)
+        if (stage == 2) {
             release_interrupts();
+            held = false;
+        }
         for (output &file : outputs_)
             if (failed == nullptr && stage_of(file.in_place, file.old) == stage) {
                 failure = file.unchanged ? 0 : put_in_place(file);
@@ -267,7 +276,7 @@ bool output_set::commit(void (*tell)(const std::string &message)) {
     // Told before an interrupt that came meanwhile ends the run.
     if (failed != nullptr)
         tell(commit_failure(*failed, failure));
-    if (failed != nullptr && stage_of(failed->in_place, failed->old) < 2)
+    if (held)
         release_interrupts();
     // On Windows an interrupt that came meanwhile ends the run now, as a signal does elsewhere.
     if (failed == nullptr && interrupted())

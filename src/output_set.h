@@ -55,7 +55,7 @@ class output_set {
     // over. Then, interrupts held, the renames and the in-place writes; devices last, once
     // interrupts act again. A failure is told through `tell` before a held interrupt acts, and
     // false returned.
-    bool commit(void (*tell)(const std::string &message));
+    bool commit(int (*tell)(const std::string &message));
 
   private:
     struct output {
