@@ -297,13 +297,3 @@ std::size_t list_warnings::show(const map_table &table, const std::string &list,
     out.flush();
     return written + unlisted.size();
 }
-
-void fill_table(const map_list &list, map_table &table, list_warnings &checks) {
-    table = map_table(list.text());
-    list_reader reader(list);
-    for (list_read read; reader.next(read);) {
-        table.add(read.name, read.line);
-        checks.take(read);
-    }
-    sort_map_table(table);
-}

@@ -71,6 +71,3 @@ class list_warnings {
     bool upper_case_ = false; // some name has an upper-case letter: letter case is looked at
 };
 
-// Fills `table` with the names of every read of `list`, handing each read to `checks` as well,
-// and sorts it.
-void fill_table(const map_list &list, map_table &table, list_warnings &checks);

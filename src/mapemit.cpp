@@ -96,7 +96,13 @@ bool read_and_check(const std::string &list_path, map_table &table, std::size_t 
         return false;
     }
     list_warnings checks(list);
-    fill_table(list, table, checks);
+    table = map_table(list.text());
+    list_reader reader(list);
+    for (list_read read; reader.next(read);) {
+        table.add(read.name, read.line);
+        checks.take(read);
+    }
+    sort_map_table(table);
     stream_sink error_sink(stderr);
     text_out out(error_sink, "\n", buffers.text(), file_buffers::TEXT_SIZE);
     waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);

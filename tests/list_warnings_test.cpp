@@ -21,9 +21,14 @@ std::string warnings_about(const std::string &list, const waypoint_files *files,
                            bool text_mode = LIST_TEXT_MODE,
                            const std::string &list_path = LIST_PATH) {
     const map_list text(list, false, text_mode);
-    map_table table;
+    map_table table(text.text());
     list_warnings checks(text);
-    fill_table(text, table, checks);
+    list_reader reader(text);
+    for (list_read read; reader.next(read);) {
+        table.add(read.name, read.line);
+        checks.take(read);
+    }
+    sort_map_table(table);
     string_sink sink;
     text_out out(sink);
     checks.show(table, list_path, files, out);
