@@ -70,4 +70,3 @@ class list_warnings {
     std::uint32_t last_line_ = 0;
     bool upper_case_ = false; // some name has an upper-case letter: letter case is looked at
 };
-
