@@ -1,37 +1,23 @@
-// Big blocks of memory, mapped straight from the system in huge pages where it gives them.
+// Big blocks of memory, mapped straight from the system: nothing is filled first.
 #pragma once
 
 #include <cstddef>
-#include <new>
 #include <utility>
 
-// Maps `size` bytes (a multiple of BIG_PAGE_SIZE), zero until written, asking for huge pages;
-// null if the system has no room. Platform code (big_block_posix.cpp, big_block_windows.cpp).
-char *map_big_pages(std::size_t size);
-void unmap_big_pages(char *pages, std::size_t size);
-
-// The unit in which blocks are mapped: a huge page. A fresh 4 KiB page costs several
-// microseconds to fault in on virtual machines; a huge page costs as much once for 2 MiB.
-constexpr std::size_t BIG_PAGE_SIZE = 2 * 1024 * 1024;
-
-// A block of at least `size` bytes, none of them written by the program beforehand: unlike a
-// std::string or std::vector of that size, nothing is filled, so only the pages that are
-// used are ever touched. Move-only; throws std::bad_alloc where there is no room.
+// A block of at least `size` bytes, zero until written, none of them touched by the program
+// beforehand: only the pages that are used are ever faulted in. From HUGE_BLOCK_MIN bytes on it
+// is asked for in huge pages where the system gives them (a fresh 4 KiB page costs microseconds
+// to fault in on virtual machines; a huge page costs about as much for 2 MiB); smaller blocks,
+// those of a list of a few hundred names, stay in plain pages that the process touches alone.
+// Move-only; throws std::bad_alloc where there is no room. big_block_posix.cpp and
+// big_block_windows.cpp implement it.
 class big_block {
   public:
+    static constexpr std::size_t HUGE_BLOCK_MIN = 1024 * 1024;
+
     big_block() = default;
-    explicit big_block(std::size_t size)
-        : size_((size + BIG_PAGE_SIZE - 1) / BIG_PAGE_SIZE * BIG_PAGE_SIZE) {
-        if (size_ == 0)
-            size_ = BIG_PAGE_SIZE;
-        data_ = map_big_pages(size_);
-        if (data_ == nullptr)
-            throw std::bad_alloc();
-    }
-    ~big_block() {
-        if (data_ != nullptr)
-            unmap_big_pages(data_, size_);
-    }
+    explicit big_block(std::size_t size);
+    ~big_block();
     big_block(big_block &&other) noexcept
         : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
     big_block &operator=(big_block &&other) noexcept {
@@ -41,7 +27,7 @@ class big_block {
     }
 
     char *data() const { return data_; }
-    // At least the size asked for: whole huge pages.
+    // At least the size asked for: whole pages.
     std::size_t size() const { return size_; }
 
   private:

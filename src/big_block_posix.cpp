@@ -2,29 +2,39 @@
 #include "big_block.h"
 
 #include <cstdint>
+#include <new>
 #include <sys/mman.h>
 
-char *map_big_pages(std::size_t size) {
-    // One huge page more, so that the block can start on a huge page's boundary, where the
-    // kernel can back it with huge pages; the rest is given back.
-    const std::size_t whole = size + BIG_PAGE_SIZE;
+namespace {
+const std::size_t PAGE = 4096, HUGE_PAGE = 2 * 1024 * 1024;
+}
+
+big_block::big_block(std::size_t size) {
+    const bool huge = size >= HUGE_BLOCK_MIN;
+    const std::size_t unit = huge ? HUGE_PAGE : PAGE;
+    size_ = size == 0 ? unit : (size + unit - 1) / unit * unit;
+    // A huge block gets one huge page more, so that it can start on a huge page's boundary,
+    // where the kernel can back it with huge pages; the rest is given back.
+    const std::size_t whole = size_ + (huge ? HUGE_PAGE : 0);
     void *const pages =
         mmap(nullptr, whole, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (pages == MAP_FAILED)
-        return nullptr;
+        throw std::bad_alloc();
     char *const start = static_cast<char *>(pages);
     const std::size_t lead =
-        (BIG_PAGE_SIZE - reinterpret_cast<std::uintptr_t>(start) % BIG_PAGE_SIZE) % BIG_PAGE_SIZE;
+        huge ? (HUGE_PAGE - reinterpret_cast<std::uintptr_t>(start) % HUGE_PAGE) % HUGE_PAGE : 0;
     if (lead != 0)
         munmap(start, lead);
-    if (BIG_PAGE_SIZE - lead != 0)
-        munmap(start + lead + size, BIG_PAGE_SIZE - lead);
+    if (whole - lead != size_)
+        munmap(start + lead + size_, whole - lead - size_);
+    data_ = start + lead;
 #if defined(MADV_HUGEPAGE)
-    madvise(start + lead, size, MADV_HUGEPAGE); // a hint: without huge pages it works all the same
+    if (huge)
+        madvise(data_, size_, MADV_HUGEPAGE); // a hint: without huge pages it works all the same
 #endif
-    return start + lead;
 }
 
-void unmap_big_pages(char *pages, std::size_t size) {
-    munmap(pages, size);
+big_block::~big_block() {
+    if (data_ != nullptr)
+        munmap(data_, size_);
 }

@@ -1,14 +1,18 @@
 // Big blocks on Windows: VirtualAlloc, which commits pages that are zero until written.
 #include "big_block.h"
 
+#include <new>
 #include <windows.h>
 
-char *map_big_pages(std::size_t size) {
-    // Large pages on Windows need a privilege that users lack: plain pages it is.
-    return static_cast<char *>(
-        VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+// Large pages on Windows need a privilege that users lack: plain pages it is.
+big_block::big_block(std::size_t size) : size_(size == 0 ? 4096 : (size + 4095) / 4096 * 4096) {
+    data_ =
+        static_cast<char *>(VirtualAlloc(nullptr, size_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    if (data_ == nullptr)
+        throw std::bad_alloc();
 }
 
-void unmap_big_pages(char *pages, std::size_t) {
-    VirtualFree(pages, 0, MEM_RELEASE);
+big_block::~big_block() {
+    if (data_ != nullptr)
+        VirtualFree(data_, 0, MEM_RELEASE);
 }

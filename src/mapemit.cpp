@@ -10,7 +10,6 @@
 
 #include "command_line.h"
 #include "emitters.h"
-#include "file_comparison.h"
 #include "file_system.h"
 #include "list_reader.h"
 #include "list_warnings.h"
@@ -70,7 +69,7 @@ bool print(const std::function<void(text_out &)> &lines, bool quiet, const file_
     if (quiet)
         return true;
     standard_output_sink console_sink;
-    text_out console(console_sink, "\n", buffers.text(), file_buffers::TEXT_SIZE);
+    text_out console(console_sink, "\n", buffers.text(), buffers.size());
     lines(console);
     if (console.flush())
         return true;
@@ -87,14 +86,14 @@ std::size_t warn_about_operands(const command_line &command) {
     return command.operands.empty() ? 0 : command.operands.size() - 1;
 }
 
-// Reads and sorts the list, then warns about it and the waypoint files, adding the number of
-// warnings to `warnings`.
-bool read_and_check(const std::string &list_path, map_table &table, std::size_t &warnings,
-                    const file_buffers &buffers, std::string &error) {
+// Reads the list into `table`, sorted, with `buffers` sized for it, then warns about the list
+// and the waypoint files, adding the number of warnings to `warnings`.
+bool read_and_check(const std::string &list_path, map_table &table, file_buffers &buffers,
+                    std::size_t &warnings, std::string &error) {
     map_list list;
-    if (!read_map_list(list_path, list, error)) {
+    if (!read_map_list(list_path, list, error))
         return false;
-    }
+    buffers = file_buffers(file_buffers::size_for(list.text().size()));
     list_warnings checks(list);
     table = map_table(list.text());
     list_reader reader(list);
@@ -104,7 +103,7 @@ bool read_and_check(const std::string &list_path, map_table &table, std::size_t 
     }
     sort_map_table(table);
     stream_sink error_sink(stderr);
-    text_out out(error_sink, "\n", buffers.text(), file_buffers::TEXT_SIZE);
+    text_out out(error_sink, "\n", buffers.text(), buffers.size());
     waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
     waypoints.directory = shown(waypoints.directory);
     warnings += checks.show(table, list_name(list_path), &waypoints, out);
@@ -127,15 +126,13 @@ int write_outputs(const map_table &table, const command_line &command,
     if (meanwhile)
         files.write_meanwhile(LOADER_INDEX, [&](text_out &out) { emit_loader(table, out); });
     for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
-        const output_file &file = OUTPUT_FILES[i];
         // The progress listing comes once the header is written.
-        if (file.emit == emit_loader &&
-            !print([&](text_out &console) { emit_progress(table, console); }, command.quiet,
-                   buffers, error))
+        if (i == LOADER_INDEX && !print([&](text_out &console) { emit_progress(table, console); },
+                                        command.quiet, buffers, error))
             return fail(error);
         if (!(meanwhile && i == LOADER_INDEX) &&
             !files.write(
-                i, [&](text_out &out) { file.emit(table, out); }, error)) {
+                i, [&](text_out &out) { OUTPUT_FILES[i].emit(table, out); }, error)) {
             // The files' failures are told in their order, whichever thread failed first.
             std::string loader_error;
             return fail(meanwhile && i > LOADER_INDEX && !files.wait(loader_error) ? loader_error
@@ -145,18 +142,6 @@ int write_outputs(const map_table &table, const command_line &command,
     if (meanwhile && !files.wait(error))
         return fail(error);
     return files.commit(fail) ? 0 : 1;
-}
-
-// Generates the four files from the list; returns the exit status.
-int run(const std::string &list_path, const command_line &command, std::size_t warnings) {
-    std::string error;
-    map_table table;
-    const file_buffers buffers;
-    if (!read_and_check(list_path, table, warnings, buffers, error))
-        return fail(error);
-    if (command.strict && warnings != 0)
-        return fail_strictly("nothing was written");
-    return write_outputs(table, command, buffers);
 }
 
 // What --check says of a file that is not current.
@@ -170,18 +155,11 @@ const char *state_text(file_state state, const char *line_end) {
                : "out of date (only line ends differ: LF on disk, CR LF expected)";
 }
 
-// Compares the four files with what a run would write, writing nothing; returns the exit
-// status: 0 when all are current, 1 when any is stale or missing (or, with --strict, when
-// anything warned), 2 when they cannot be read.
-int check(const std::string &list_path, const command_line &command, std::size_t warnings) {
+// Compares the four files with what a run would write, writing nothing, and opening and
+// comparing them as a run does; returns the exit status: 0 when all are current, 1 when any is
+// stale or missing, 2 when they cannot be read.
+int check(const map_table &table, const command_line &command, const file_buffers &buffers) {
     std::string error;
-    map_table table;
-    const file_buffers buffers;
-    if (!read_and_check(list_path, table, warnings, buffers, error)) {
-        fail(error);
-        return CANNOT_CHECK;
-    }
-    // Opened and compared as a run opens them, under the same rules.
     output_set files(/*keep_unchanged=*/false, command.line_end, buffers, /*checking=*/true);
     std::vector<std::string> report;
     for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
@@ -204,11 +182,29 @@ int check(const std::string &list_path, const command_line &command, std::size_t
         fail(error);
         return CANNOT_CHECK;
     }
-    if (command.strict && warnings != 0) {
-        fail_strictly("the check fails");
-        return 1;
-    }
     return report.empty() ? 0 : 1;
+}
+
+// Generates (or with --check, compares) the four files from the list; returns the exit status.
+int run(const std::string &list_path, const command_line &command, std::size_t warnings,
+        int failed) {
+    std::string error;
+    map_table table;
+    file_buffers buffers;
+    if (!read_and_check(list_path, table, buffers, warnings, error)) {
+        fail(error);
+        return failed;
+    }
+    const bool strict_fails = command.strict && warnings != 0;
+    if (command.what == request::check) {
+        const int status = check(table, command, buffers);
+        if (status == CANNOT_CHECK || !strict_fails)
+            return status;
+        return fail_strictly("the check fails");
+    }
+    if (strict_fails)
+        return fail_strictly("nothing was written");
+    return write_outputs(table, command, buffers);
 }
 
 // Runs the command; returns the exit status.
@@ -248,9 +244,7 @@ int perform(const command_line &command) {
         command.operands.empty() ? DEFAULT_MAP_LIST : command.operands[0].text;
     const std::size_t warnings = warn_about_operands(command);
     try {
-        if (command.what == request::check)
-            return check(list_path, command, warnings);
-        return run(list_path, command, warnings);
+        return run(list_path, command, warnings, failed);
     } catch (const std::bad_alloc &) {
         // Unwinding out of run() has removed any temporary files by now.
         fail("out of memory");

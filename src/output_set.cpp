@@ -4,31 +4,83 @@
 #include <cerrno>
 #include <cstring>
 
-#include "file_comparison.h"
 #include "process.h"
 #include "shown.h"
 #include "temporary_files.h"
 
 namespace {
 
-// Writes text to a file. The first failure is kept, and later writes are refused.
+// Writes text to a file, counting its bytes. The first failure is kept; later writes are refused.
 class file_sink final : public byte_sink {
   public:
     explicit file_sink(os_file file) : file_(file) {}
     bool write(const char *data, std::size_t size) override {
-        if (error_ == 0)
-            error_ = write_file(file_, data, size);
-        size_ += size;
-        return error_ == 0;
+        if (error == 0)
+            error = write_file(file_, data, size);
+        written += size;
+        return error == 0;
     }
-    int error() const { return error_; }
-    std::uint64_t size() const { return size_; }
+    int error = 0;
+    std::uint64_t written = 0;
 
   private:
     os_file file_;
-    std::uint64_t size_ = 0;
-    int error_ = 0;
 };
+
+// Reads a file from its start in blocks as the text comes, and refuses the text at the first
+// difference, so that the printer stops.
+class comparing_sink final : public byte_sink {
+  public:
+    comparing_sink(os_file file, const file_buffers &buffers) : file_(file), buffers_(buffers) {}
+    bool write(const char *data, std::size_t size) override {
+        while (size > 0 && !differs_) {
+            if (at_ == got_ && !refill()) {
+                differs_ = true; // the file ends first, or cannot be read
+                break;
+            }
+            const std::size_t n = std::min(size, got_ - at_);
+            differs_ = std::memcmp(data, buffers_.block() + at_, n) != 0;
+            at_ += n;
+            data += n;
+            size -= n;
+        }
+        return !differs_;
+    }
+    // After the last of the text: whether the file holds exactly that text, and no more.
+    bool equal() {
+        if (!differs_ && (at_ < got_ || refill()))
+            differs_ = true;
+        return !differs_ && error == 0;
+    }
+    int error = 0;
+
+  private:
+    bool refill() {
+        at_ = 0;
+        error = read_file_at(file_, offset_, buffers_.block(), buffers_.size(), got_);
+        offset_ += got_;
+        return error == 0 && got_ != 0;
+    }
+
+    os_file file_;
+    const file_buffers &buffers_;
+    std::size_t at_ = 0, got_ = 0;
+    std::uint64_t offset_ = 0;
+    bool differs_ = false;
+};
+
+// Whether `file` holds exactly the text that `emit` writes with `line_end`. A read error is
+// kept in `error`, and the file then counts as different.
+bool holds_text(os_file file, const emit_text &emit, const char *line_end,
+                const file_buffers &buffers, int &error) {
+    comparing_sink sink(file, buffers);
+    text_out out(sink, line_end, buffers.text(), buffers.size());
+    emit(out);
+    out.flush();
+    const bool equal = sink.equal();
+    error = sink.error;
+    return equal;
+}
 
 // How an output takes its new text, decided before any file is made (doc/replacing-files.md
 // has the table): renamed over, or written in place where a rename would lose something
@@ -64,8 +116,7 @@ output_set::~output_set() {
 }
 
 void output_set::remove_temporary(output &file) {
-    // Closed first: Windows removes no open file.
-    if (file.text != NO_FILE)
+    if (file.text != NO_FILE) // closed first: Windows removes no open file
         close_file(file.text);
     file.text = NO_FILE;
     if (!file.temporary.empty() && !file.renamed) {
@@ -76,8 +127,7 @@ void output_set::remove_temporary(output &file) {
 }
 
 bool output_set::add(const std::string &target, std::string &error) {
-    outputs_.emplace_back();
-    output &file = outputs_.back();
+    output &file = outputs_.emplace_back();
     file.target = target;
     const open_purpose purpose = checking_ ? open_purpose::compare : open_purpose::replace;
     std::string wrong = open_failure(open_file(target, purpose, file.old), file.old);
@@ -94,24 +144,18 @@ bool output_set::add(const std::string &target, std::string &error) {
 bool output_set::compare(std::size_t index, const emit_text &emit, file_state &state,
                          std::string &error) {
     const output &file = outputs_.at(index);
-    if (file.old.file == NO_FILE) {
-        state = file_state::missing;
-        return true;
-    }
-    // First with the line ends asked for, then, where that differs, with the others.
+    state = file.old.file == NO_FILE ? file_state::missing : file_state::stale;
     const char *const other = std::strcmp(line_end_, "\n") == 0 ? "\r\n" : "\n";
-    state = file_state::stale;
     for (const char *const ends : {line_end_, other}) {
+        if (state != file_state::stale)
+            break;
         int read_error = 0;
-        const bool equal = holds_text(file.old.file, emit, ends, buffers_, read_error);
+        if (holds_text(file.old.file, emit, ends, buffers_, read_error))
+            state = ends == line_end_ ? file_state::current : file_state::line_ends;
         if (read_error != 0 || interrupted()) {
             error = shown(file.target) + ": " +
                     (interrupted() ? "interrupted" : std::strerror(read_error));
             return false;
-        }
-        if (equal) {
-            state = ends == line_end_ ? file_state::current : file_state::line_ends;
-            break;
         }
     }
     return true;
@@ -121,10 +165,9 @@ int output_set::make_temporary(output &file) {
     const opened_file &old = file.old;
     const bool beside =
         !file.in_place || (old.regular && old.folder_refuses == 0 && !old.folder_append_only);
-    const std::string &destination = old.destination;
     const int error =
-        create_temporary(beside ? directory_part(destination) : temporary_directory() + "/",
-                         last_component(destination), old, file.temporary, file.text);
+        create_temporary(beside ? directory_part(old.destination) : temporary_directory() + "/",
+                         last_component(old.destination), old, file.temporary, file.text);
     file.temporary_failed = error != 0 && !beside;
     if (error != 0)
         file.temporary.clear(); // the name tried is not the run's, and may be another's file
@@ -143,15 +186,14 @@ int output_set::write_text(output &file, const emit_text &emit, const file_buffe
     if (error != 0)
         return error;
     file_sink sink(file.text);
-    text_out out(sink, line_end_, buffers.text(), file_buffers::TEXT_SIZE);
+    text_out out(sink, line_end_, buffers.text(), buffers.size());
     emit(out);
     out.flush();
-    file.size = sink.size();
-    if (sink.error() != 0 || file.in_place)
-        return sink.error();
+    file.size = sink.written;
+    if (sink.error != 0 || file.in_place)
+        return sink.error;
     error = give_facts(file.text, file.old);
-    // Closed to be renamed: Windows renames no open file.
-    const int close_error = close_file(file.text);
+    const int close_error = close_file(file.text); // closed to be renamed, as Windows needs
     file.text = NO_FILE;
     return error != 0 ? error : close_error;
 }
@@ -164,10 +206,9 @@ bool output_set::write(std::size_t index, const emit_text &emit, std::string &er
 void output_set::write_meanwhile(std::size_t index, const emit_text &emit) {
     output &file = outputs_.at(index);
     meanwhile_index_ = index;
-    // Started while interrupts are held, the thread never takes them.
-    hold_interrupts();
+    hold_interrupts(); // started while interrupts are held, the thread never takes them
     try {
-        second_buffers_ = std::make_unique<file_buffers>();
+        second_buffers_ = std::make_unique<file_buffers>(buffers_.size());
         meanwhile_ = std::async(std::launch::async, [this, &file, emit] {
             return write_text(file, emit, *second_buffers_);
         });
@@ -186,8 +227,7 @@ bool output_set::wait(std::string &error) {
 }
 
 bool output_set::outcome(output &file, int write_error, std::string &error) {
-    // A file found unchanged needs no temporary file: one made for it goes at once.
-    if (file.unchanged)
+    if (file.unchanged) // a file found unchanged needs no temporary file
         remove_temporary(file);
     if (write_error != 0)
         error = shown(file.target) + ": " +
@@ -200,10 +240,21 @@ bool output_set::outcome(output &file, int write_error, std::string &error) {
     return write_error == 0 && !interrupted();
 }
 
+// Whether `file` can be put in place, changing nothing: "" or why not.
+std::string output_set::make_sure(const output &file) const {
+    int error = 0;
+    if (!file.unchanged && file.in_place)
+        error = make_room(file.old, file.size);
+    else if (!file.unchanged && file.old.file != NO_FILE && await_release(file.old.destination))
+        return shown(file.target) +
+               ": another program holds it open, so it cannot be replaced: close it, then run "
+               "again";
+    return error == 0 ? "" : shown(file.target) + ": " + std::strerror(error);
+}
+
 int output_set::put_in_place(output &file) {
     if (!file.in_place) {
-        // Windows renames no file that is open.
-        if (file.old.file != NO_FILE)
+        if (file.old.file != NO_FILE) // Windows renames no file that is open
             close_file(file.old.file);
         file.old.file = NO_FILE;
         const int error = rename_file(file.temporary, file.old.destination);
@@ -212,11 +263,8 @@ int output_set::put_in_place(output &file) {
             forget_temporary(file.temporary);
         return error;
     }
-    return copy_in_place(file);
-}
-
-int output_set::copy_in_place(output &file) {
-    // Static: nothing is allocated from the first rename on.
+    // Copied from the temporary file through a static block: nothing is allocated from the
+    // first rename on.
     static char block[64 * 1024];
     int error = file.old.file == NO_FILE ? open_for_writing(file.old) : 0;
     std::size_t got = 0;
@@ -228,21 +276,6 @@ int output_set::copy_in_place(output &file) {
             error = write_file(file.old.file, block, got);
     }
     return error != 0 ? error : end_in_place(file.old, file.size);
-}
-
-// Whether `file` can be put in place, changing nothing: "" or why not.
-std::string output_set::make_sure(const output &file) const {
-    if (file.unchanged)
-        return "";
-    if (file.in_place) {
-        const int error = make_room(file.old, file.size);
-        return error == 0 ? "" : shown(file.target) + ": " + std::strerror(error);
-    }
-    if (file.old.file != NO_FILE && await_release(file.old.destination) != 0)
-        return shown(file.target) +
-               ": another program holds it open, so it cannot be replaced: close it, then run "
-               "again";
-    return "";
 }
 
 bool output_set::commit(int (*tell)(const std::string &message)) {
@@ -269,12 +302,10 @@ bool output_set::commit(int (*tell)(const std::string &message)) {
             if (failed == nullptr && stage_of(file.in_place, file.old) == stage) {
                 failure = file.unchanged ? 0 : put_in_place(file);
                 file.done = failure == 0;
-                if (failure != 0)
-                    failed = &file;
+                failed = failure != 0 ? &file : nullptr;
             }
     }
-    // Told before an interrupt that came meanwhile ends the run.
-    if (failed != nullptr)
+    if (failed != nullptr) // told before an interrupt that came meanwhile ends the run
         tell(commit_failure(*failed, failure));
     if (held)
         release_interrupts();
@@ -284,11 +315,11 @@ bool output_set::commit(int (*tell)(const std::string &message)) {
     return failed == nullptr && !interrupted();
 }
 
-// The message of a failed commit: which file failed and, where others were replaced already,
-// which are new and which old.
+// Which file failed and, where others were replaced already, which are new and which old.
 std::string output_set::commit_failure(const output &failed, int error) const {
     std::string message = shown(failed.target) + ": " + std::strerror(error);
-    if (failed.in_place && failed.old.regular)
+    const bool incomplete = failed.in_place && failed.old.regular;
+    if (incomplete)
         message += "; it may be incomplete";
     std::string new_files, old_files;
     for (const output &file : outputs_)
@@ -298,7 +329,7 @@ std::string output_set::commit_failure(const output &failed, int error) const {
         }
     if (!new_files.empty())
         message += "; new: " + new_files + (old_files.empty() ? "" : "; old: " + old_files);
-    if (!new_files.empty() || (failed.in_place && failed.old.regular))
+    if (!new_files.empty() || incomplete)
         message += "; the next run writes the set whole";
     return message;
 }

@@ -2,6 +2,7 @@
 // place only when all are complete, keeping what the user set on the old file.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,18 +11,41 @@
 #include <string>
 #include <vector>
 
-#include "file_comparison.h"
+#include "big_block.h"
 #include "file_system.h"
 #include "text_out.h"
 
+// Memory that the printer and the comparison of each file borrow in turn, so that its pages are
+// touched once for the whole run: a text buffer and a block to read into, each of size().
+class file_buffers {
+  public:
+    // Sized to hold the biggest file's text for a small list, up to 1 MiB each.
+    static std::size_t size_for(std::size_t list_size) {
+        return std::clamp<std::size_t>(16 * list_size, 64 * 1024, 1024 * 1024);
+    }
+    file_buffers() = default;
+    explicit file_buffers(std::size_t size) : size_(size), memory_(2 * size) {}
+    char *text() const { return memory_.data(); }
+    char *block() const { return memory_.data() + size_; }
+    std::size_t size() const { return size_; }
+
+  private:
+    std::size_t size_ = 0;
+    big_block memory_;
+};
+
 // Writes the text of an emitter.
 using emit_text = std::function<void(text_out &)>;
+
+// How a generated file on disk compares with the text a run would write. `line_ends`: stale,
+// but equal to that text with the other line ends.
+enum class file_state { current, stale, line_ends, missing };
 
 class output_set {
   public:
     // `keep_unchanged`: a file whose text would not change is left as it is, its times too.
     // `checking`: the files are only compared (--check), never written. Each file is printed
-    // (and compared) through `buffers`, borrowed for the set's life.
+    // and compared through `buffers`, borrowed for the set's life.
     output_set(bool keep_unchanged, const char *line_end, const file_buffers &buffers,
                bool checking = false)
         : keep_unchanged_(keep_unchanged), checking_(checking), line_end_(line_end),
@@ -31,30 +55,27 @@ class output_set {
     // Removes every temporary file that is not in place.
     ~output_set();
 
-    // Opens and checks `target`, making nothing, and decides how it is replaced (see
-    // choose_way in output_set.cpp). A link of another user, a directory, a pipe, a socket, a
-    // write-protected file, a file with capabilities, a file that can neither be renamed over
-    // nor written, and a second name of an output added before are refused; when checking, a
-    // file that is not regular and a second name. Returns false with `error` set to
+    // Opens and checks `target`, making nothing, and decides how it is replaced (choose_way in
+    // output_set.cpp). What open_file refuses, and a second name of an output added before, are
+    // refused; when checking, a file that is not regular. Returns false with `error` set to
     // "<target>: <reason>".
     bool add(const std::string &target, std::string &error);
-    // Compares the target added as number `index` with the text `emit` writes: first with the
-    // set's line ends, then, where that differs, with the others. Returns false with `error`
-    // set where it cannot be read.
+    // Compares the target added as number `index` with the text `emit` writes: with the set's
+    // line ends, then, where that differs, with the others. False with `error` set where it
+    // cannot be read.
     bool compare(std::size_t index, const emit_text &emit, file_state &state, std::string &error);
     // Writes the text of the target added as number `index` to a temporary file: beside the
-    // target, or in the temporary directory where nothing may be made there. Returns false
-    // with `error` set.
+    // target, or in the temporary directory where nothing may be made there. False with
+    // `error` set.
     bool write(std::size_t index, const emit_text &emit, std::string &error);
-    // As write(), but on a second thread, which takes no interrupts, while the caller writes
-    // the others; wait() gives its outcome. Where no thread can be had, it writes at once.
+    // As write(), on a second thread that takes no interrupts, while the caller writes the
+    // others; wait() gives its outcome. Where no thread can be had, it writes at once.
     void write_meanwhile(std::size_t index, const emit_text &emit);
     bool wait(std::string &error);
     // Puts every written file in place. First, changing nothing, it makes sure that each can
     // be: room for each file written in place, no other program holding one to be renamed
     // over. Then, interrupts held, the renames and the in-place writes; devices last, once
-    // interrupts act again. A failure is told through `tell` before a held interrupt acts, and
-    // false returned.
+    // interrupts act again. A failure is told through `tell` before a held interrupt acts.
     bool commit(int (*tell)(const std::string &message));
 
   private:
@@ -65,20 +86,16 @@ class output_set {
         os_file text = NO_FILE; // the temporary file, kept open to be copied in place
         std::uint64_t size = 0;
         bool in_place = false; // written through its old file, not renamed over it
-        bool unchanged = false;
-        bool renamed = false;
+        bool unchanged = false, renamed = false;
         bool temporary_failed = false; // in the temporary directory
         bool done = false; // holds its new text: renamed, written in place, or unchanged
     };
     int make_temporary(output &file);
-    std::string make_sure(const output &file) const;
     int write_text(output &file, const emit_text &emit, const file_buffers &buffers);
     bool outcome(output &file, int write_error, std::string &error);
-    // Closes and removes the temporary file of `file`, unless it has taken the old one's place.
     void remove_temporary(output &file);
+    std::string make_sure(const output &file) const;
     int put_in_place(output &file);
-    // Copies the text of `file` into its old file, through the handle it was checked with.
-    int copy_in_place(output &file);
     std::string commit_failure(const output &failed, int error) const;
 
     bool keep_unchanged_, checking_;

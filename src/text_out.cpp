@@ -1,42 +1,17 @@
-// Line printer for generated text: template expansion, buffering and sticky failure.
+// Line printer for generated text: numbers, buffering and sticky failure.
 #include "text_out.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <stdexcept>
-
-namespace {
-
-// Runs `call`, a stdio call that returns true on success. Returns 0 on success, else the errno
-// it set, or EIO where it set none (stdio calls need not set errno).
-template <typename Call> int errno_of(const Call &call) {
-    errno = 0;
-    if (call())
-        return 0;
-    return errno != 0 ? errno : EIO;
-}
-
-} // namespace
 
 bool stream_sink::write(const char *data, std::size_t size) {
-    if (error_ == 0)
-        error_ = errno_of(
-            [&] { return std::fwrite(data, 1, size, stream_) == size && !std::ferror(stream_); });
+    errno = 0; // stdio calls need not set it
+    if (error_ == 0 && (std::fwrite(data, 1, size, stream_) != size || std::fflush(stream_) != 0 ||
+                        std::ferror(stream_)))
+        error_ = errno != 0 ? errno : EIO;
     return error_ == 0;
-}
-
-bool stream_sink::flush() {
-    if (error_ == 0)
-        error_ = errno_of([&] { return std::fflush(stream_) == 0 && !std::ferror(stream_); });
-    return error_ == 0;
-}
-
-text_out::text_out(byte_sink &sink, std::string_view line_end)
-    : text_out(sink, line_end, nullptr, 0) {
-    own_.resize(BUFFER_SIZE);
-    buffer_ = own_.data();
-    size_ = own_.size();
 }
 
 text_out::text_out(byte_sink &sink, std::string_view line_end, char *buffer, std::size_t size)
@@ -52,11 +27,10 @@ char *text_out::put_value(char *out, std::size_t width, long long number) {
 }
 
 char *text_out::make_room(std::size_t most) {
-    flush();
-    if (failed_)
+    if (!flush())
         return nullptr;
     if (most > size_) {
-        own_.resize(most);
+        own_.resize(std::max(most, BUFFER_SIZE));
         buffer_ = own_.data();
         size_ = own_.size();
     }

@@ -1,7 +1,6 @@
 // Line printer for generated text: tabs as a count, a template checked at compile time.
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-// Where formatted bytes go. write() returns false on failure.
+// Where printed bytes go. write() returns false on failure.
 class byte_sink {
   public:
     virtual ~byte_sink() = default;
@@ -30,15 +29,12 @@ class string_sink final : public byte_sink {
     std::string text;
 };
 
-// Writes to a stdio stream, which keeps its own text-mode line translation. The first failure
-// is kept, with its errno value, so that it can be reported once, after the fact; later writes
-// are refused.
+// Writes to a stdio stream, in its own mode (text mode translates line ends). The first failure
+// is kept, with its errno value, and later writes are refused.
 class stream_sink final : public byte_sink {
   public:
     explicit stream_sink(std::FILE *stream) : stream_(stream) {}
     bool write(const char *data, std::size_t size) override;
-    // Flushes the stream; false (with error_number() set) if that or any earlier write failed.
-    bool flush();
     int error_number() const { return error_; }
 
   private:
@@ -46,54 +42,43 @@ class stream_sink final : public byte_sink {
     int error_ = 0;
 };
 
-// The conversions a template may hold: "%s", "%i", and a field width before "s" ("%13s") that
-// pads on the left and never cuts.
-constexpr std::size_t MAX_FIELD_WIDTH = 64;
-constexpr std::size_t MAX_CONVERSIONS = 8;
-
-// A line template taken apart: the literal run before each conversion, the conversion, and
-// the literal tail. `shape` gives the conversions' count in its low byte and a bit above it for
-// each "%i", to be matched against the arguments.
+// A line template taken apart when it is compiled: the literal run before each conversion, the
+// conversion ("%s"; "%i"; "%13s", padded on the left to a width, never cut), and the tail.
+// `shape` holds the conversions' count in its low byte and a bit above it for each "%i".
+constexpr std::size_t MAX_FIELD_WIDTH = 64, MAX_CONVERSIONS = 8;
 struct parsed_template {
     struct piece {
-        std::size_t start = 0, size = 0; // the literal run before the conversion
-        std::size_t width = 0;
+        std::size_t start = 0, size = 0, width = 0; // the literal run before the conversion
         bool number = false;
     };
-    const char *text = nullptr;
-    std::size_t size = 0; // of the whole template: more than its literal runs need
-    std::size_t count = 0;
+    std::size_t size = 0; // of the whole template, which holds its literal runs
     std::uint32_t shape = 0;
     piece pieces[MAX_CONVERSIONS + 1] = {}; // the last one holds only the tail
 };
 
-// Evaluated at compile time (see FMT), where an unknown conversion is an error.
+// Evaluated at compile time (see FMT), where a throw is an error.
 constexpr parsed_template parse_template(const char *text) {
     parsed_template parsed;
-    parsed.text = text;
-    std::size_t start = 0, p = 0;
+    std::size_t start = 0, p = 0, count = 0;
     for (; text[p] != '\0'; ++p) {
         if (text[p] != '%')
             continue;
-        if (parsed.count == MAX_CONVERSIONS)
+        if (count == MAX_CONVERSIONS)
             throw "too many conversions in one line template";
-        parsed_template::piece &piece = parsed.pieces[parsed.count];
-        piece.start = start;
-        piece.size = p - start;
+        parsed_template::piece &piece = parsed.pieces[count];
+        piece = {start, p - start, 0, false};
         while (text[p + 1] >= '0' && text[p + 1] <= '9')
             piece.width = piece.width * 10 + static_cast<std::size_t>(text[++p] - '0');
-        ++p;
-        piece.number = text[p] == 'i' && piece.width == 0;
+        piece.number = text[++p] == 'i' && piece.width == 0;
         if (!piece.number && (text[p] != 's' || piece.width > MAX_FIELD_WIDTH))
             throw "line templates know only %s, %i and %<width>s";
-        parsed.shape |= piece.number ? 1u << (8 + parsed.count) : 0u;
+        parsed.shape |= piece.number ? 1u << (8 + count) : 0u;
         start = p + 1;
-        ++parsed.count;
+        ++count;
     }
-    parsed.shape |= static_cast<std::uint32_t>(parsed.count);
+    parsed.shape |= static_cast<std::uint32_t>(count);
     parsed.size = p;
-    parsed.pieces[parsed.count].start = start;
-    parsed.pieces[parsed.count].size = p - start;
+    parsed.pieces[count] = {start, p - start, 0, false};
     return parsed;
 }
 
@@ -104,11 +89,8 @@ template <typename... Args> constexpr std::uint32_t arguments_shape() {
     return static_cast<std::uint32_t>(sizeof...(Args)) | numbers;
 }
 
-// A line template, its text in its type (see FMT), so that the printer takes it apart when it
-// is compiled: each literal run becomes a copy of a size known then.
+// A line template whose text is in its type (see FMT), and its parts.
 template <typename Literal> struct line_template {};
-
-// The parts of the template that `Literal` holds, worked out at compile time.
 template <typename Literal>
 inline constexpr parsed_template parsed_line = parse_template(Literal::text());
 
@@ -122,58 +104,28 @@ inline constexpr parsed_template parsed_line = parse_template(Literal::text());
         return line_template<fmt_literal>();                                                       \
     }()
 
-// One argument of a line template as the printer takes it: text for "%s", a number for "%i".
-inline std::string_view line_argument(std::string_view text) {
-    return text;
-}
-inline long long line_argument(long long number) {
-    return number;
-}
-inline long long line_argument(long number) {
-    return number;
-}
-inline long long line_argument(int number) {
-    return number;
-}
-inline long long line_argument(unsigned number) {
-    return number;
-}
-
-// The most bytes that an argument gives.
-constexpr std::size_t MAX_NUMBER_SIZE = 20; // "-9223372036854775808"
-inline std::size_t most_bytes(std::string_view text) {
-    return text.size();
-}
-inline std::size_t most_bytes(long long) {
-    return MAX_NUMBER_SIZE;
-}
-
 // Buffers lines and hands them to a sink in large blocks. Every line is `tabs` tab characters
-// (0 to 8; any other count throws std::invalid_argument, as it is the emitter's mistake),
-// the template with its conversions filled in order, and `line_end` ("\n", or "\r\n" in files
-// on Windows). A template whose conversions do not match its arguments does not compile. Once
-// the sink fails, further output is dropped (sticky failure).
+// (0 to 8; any other count throws std::invalid_argument, as it is the emitter's mistake), the
+// template with its conversions filled in order, and `line_end` ("\n" or "\r\n"). A template
+// whose conversions do not match its arguments does not compile. Once the sink fails, further
+// output is dropped (sticky failure).
 class text_out {
   public:
-    // Bytes collected before they go to the sink in one block.
-    static constexpr std::size_t BUFFER_SIZE = 256 * 1024;
-    static constexpr std::size_t MAX_TABS = 8;
-    static constexpr std::size_t MAX_LINE_END = 2;
+    static constexpr std::size_t BUFFER_SIZE = 256 * 1024, MAX_TABS = 8, MAX_LINE_END = 2;
+    static constexpr std::size_t MAX_NUMBER_SIZE = 20; // "-9223372036854775808"
 
-    explicit text_out(byte_sink &sink, std::string_view line_end = "\n");
-    // Prints through `buffer`, `size` bytes borrowed until the printer is destroyed: one buffer
-    // that printers use in turn has its pages touched once, where each printer's own would
-    // have fresh ones.
-    text_out(byte_sink &sink, std::string_view line_end, char *buffer, std::size_t size);
+    // Prints through `buffer`, `size` bytes borrowed for the printer's life, where given: a
+    // buffer that printers use in turn has its pages touched once. Else through its own.
+    explicit text_out(byte_sink &sink, std::string_view line_end = "\n", char *buffer = nullptr,
+                      std::size_t size = 0);
     text_out(const text_out &) = delete;
     text_out &operator=(const text_out &) = delete;
 
     template <typename Literal, typename... Args>
     void line(int tabs, line_template<Literal>, const Args &...args) {
-        constexpr const parsed_template &format = parsed_line<Literal>;
-        static_assert(format.shape == arguments_shape<Args...>(),
+        static_assert(parsed_line<Literal>.shape == arguments_shape<Args...>(),
                       "the template's conversions do not match its arguments");
-        put_line<Literal>(tabs, std::index_sequence_for<Args...>(), line_argument(args)...);
+        put_line<Literal>(tabs, std::index_sequence_for<Args...>(), argument(args)...);
     }
 
     // Passes buffered bytes to the sink; returns false if the sink has ever failed.
@@ -181,22 +133,29 @@ class text_out {
     bool failed() const { return failed_; }
 
   private:
-    // The room that a line of at most `most` bytes needs at the end of the buffer, flushing
-    // or growing it; null once the sink has failed.
+    template <typename T> static auto argument(const T &value) {
+        if constexpr (std::is_integral<T>::value)
+            return static_cast<long long>(value);
+        else
+            return std::string_view(value);
+    }
+    static std::size_t most_bytes(std::string_view text) { return text.size(); }
+    static std::size_t most_bytes(long long) { return MAX_NUMBER_SIZE; }
+
+    // Room for a line of at most `most` bytes at the end of the buffer, flushing or growing it;
+    // null once the sink has failed.
     char *room(std::size_t most) {
         return most <= size_ - used_ ? buffer_ + used_ : make_room(most);
     }
     char *make_room(std::size_t most);
 
-    // Writes one line; every piece but the arguments has a size known at compile time.
+    // Every piece but the arguments has a size known at compile time.
     template <typename Literal, std::size_t... K, typename... Values>
     void put_line(int tabs, std::index_sequence<K...>, const Values &...values) {
         constexpr const parsed_template &format = parsed_line<Literal>;
-        // The template's own size covers its literal runs; the widths cover the padding.
         constexpr std::size_t fixed =
             MAX_TABS + format.size + (std::size_t(0) + ... + format.pieces[K].width) + MAX_LINE_END;
-        // A count past the room reserved for tabs would write past the buffer.
-        if (tabs < 0 || static_cast<std::size_t>(tabs) > MAX_TABS)
+        if (tabs < 0 || static_cast<std::size_t>(tabs) > MAX_TABS) // would write past the room
             throw std::invalid_argument("a line's tab count is outside 0 to 8");
         char *out = room(fixed + (std::size_t(0) + ... + most_bytes(values)));
         if (out == nullptr)
@@ -207,12 +166,10 @@ class text_out {
          ...);
         out = put_literal<Literal, sizeof...(K)>(out);
         std::memcpy(out, line_end_, MAX_LINE_END);
-        out += line_end_size_;
-        used_ = static_cast<std::size_t>(out - buffer_);
+        used_ = static_cast<std::size_t>(out + line_end_size_ - buffer_);
     }
 
-    // The literal run before conversion K (the tail when K is the count): a copy of a constant
-    // size from a constant place, which compiles to a few moves.
+    // A copy of a constant size from a constant place, which compiles to a few moves.
     template <typename Literal, std::size_t K> static char *put_literal(char *out) {
         constexpr parsed_template::piece piece = parsed_line<Literal>.pieces[K];
         std::memcpy(out, Literal::text() + piece.start, piece.size);
@@ -232,9 +189,8 @@ class text_out {
     byte_sink &sink_;
     char line_end_[MAX_LINE_END] = {};
     std::size_t line_end_size_;
-    std::vector<char> own_; // the buffer where none is lent, or a line outgrows it
+    std::vector<char> own_; // where no buffer is lent, or a line outgrows it
     char *buffer_;
-    std::size_t size_;
-    std::size_t used_ = 0;
+    std::size_t size_, used_ = 0;
     bool failed_ = false;
 };
