@@ -1,24 +1,17 @@
-// The four generated files: where each goes and the emitter that writes its text.
+// The four generated files: where each goes and the emitter that writes its text. Each emitter
+// writes its file's complete text for the names of a sorted table, in table order.
 #pragma once
 
 #include "map_table.h"
 #include "text_out.h"
 
-// Generated files, relative to the working directory: all go to its parent.
-constexpr const char *OUTPUT_DIRECTORY = "..";
-constexpr const char *MAP_HEADER_PATH = "../maps.h";
-constexpr const char *LOADER_SOURCE_PATH = "../wp_qclist.qc";
-constexpr const char *ALIAS_SOURCE_PATH = "../wp_aliases.qc";
-constexpr const char *LISTING_SOURCE_PATH = "../wp_list.qc";
-// Where the include lines of the loader source ("maps/map_<name>.qc", beside it) point.
+// Where the loader's include lines, "maps/map_<name>.qc" beside it, point from the working
+// directory.
 constexpr const char *WAYPOINT_DIRECTORY = "../maps";
-
 // Maps per alias group function.
 constexpr std::size_t ALIAS_GROUP_SIZE = 16;
 // Largest table listed in three columns; bigger tables get four.
 constexpr std::size_t LISTING_THREE_COLUMN_MAX = 128;
-
-// Each emitter writes its file's complete text for the names of a sorted table, in table order.
 
 // "maps.h": one preprocessor symbol MAP_<name> per map, under an include guard.
 void emit_header(const map_table &table, text_out &out);
@@ -28,18 +21,18 @@ void emit_loader(const map_table &table, text_out &out);
 void emit_aliases(const map_table &table, text_out &out);
 // "wp_list.qc": Sprintmaps, printing the maps in three or four columns.
 void emit_listing(const map_table &table, text_out &out);
-
 // The progress listing for the console: a banner, then "map: <name>" per map.
 void emit_progress(const map_table &table, text_out &console);
 
-// The generated files in the order they are written, each with its emitter.
+// The generated files in the order they are written, relative to the working directory, each
+// with its emitter.
 struct output_file {
     const char *path;
     void (*emit)(const map_table &table, text_out &out);
 };
 constexpr output_file OUTPUT_FILES[] = {
-    {MAP_HEADER_PATH, emit_header},
-    {LOADER_SOURCE_PATH, emit_loader},
-    {ALIAS_SOURCE_PATH, emit_aliases},
-    {LISTING_SOURCE_PATH, emit_listing},
+    {"../maps.h", emit_header},
+    {"../wp_qclist.qc", emit_loader},
+    {"../wp_aliases.qc", emit_aliases},
+    {"../wp_list.qc", emit_listing},
 };

@@ -47,16 +47,15 @@ bool list_reader::next(list_read &read) {
 
     // A CR LF pair in text mode ends the read, and the CR ends the name: the name is the same
     // as the bytes give it.
-    std::size_t name_size = 0;
-    while (LIST_PREFIX_SIZE + name_size < size && !ends_name(start[LIST_PREFIX_SIZE + name_size]))
-        ++name_size;
+    const std::size_t name_bytes =
+        size > LIST_PREFIX_SIZE ? name_size(start + LIST_PREFIX_SIZE, size - LIST_PREFIX_SIZE) : 0;
     // An empty name points at a byte that ends names: the line feed, or the end of the text.
     const std::size_t name_at = size > LIST_PREFIX_SIZE ? LIST_PREFIX_SIZE
                                 : ends_line             ? size - 1
                                                         : size;
     read.line = line_;
     read.text = std::string_view(start, size);
-    read.name = std::string_view(start + name_at, name_size);
+    read.name = std::string_view(start + name_at, name_bytes);
     at_ += size;
     line_ += ends_line ? 1 : 0;
     return true;

@@ -28,6 +28,13 @@ constexpr const char *STANDARD_INPUT_NAME = "<stdin>";
 inline bool ends_name(char byte) {
     return byte == '.' || static_cast<signed char>(byte) <= 0x20;
 }
+// The size of the name at `name`: up to the first byte that ends a name, at most `most` bytes.
+inline std::size_t name_size(const char *name, std::size_t most = MAX_NAME_SIZE) {
+    std::size_t size = 0;
+    while (size < most && !ends_name(name[size]))
+        ++size;
+    return size;
+}
 
 // The text of one map list, held whole.
 class map_list {

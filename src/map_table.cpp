@@ -11,14 +11,6 @@
 
 namespace {
 
-// The size of the name at `name` in the list's text, which ends as a read's name does.
-std::size_t name_size(const char *name) {
-    std::size_t size = 0;
-    while (size < MAX_NAME_SIZE && !ends_name(name[size]))
-        ++size;
-    return size;
-}
-
 // Asks for the memory at `address` to be read into the cache, without waiting for it.
 void prefetch(const char *address) {
 #if defined(__GNUC__)

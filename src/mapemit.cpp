@@ -30,21 +30,10 @@ const std::size_t SECOND_CORE_MIN_NAMES = 10000;
 const std::size_t LOADER_INDEX = 1;
 static_assert(OUTPUT_FILES[LOADER_INDEX].emit == emit_loader, "the loader's place");
 
-// Changes to `directory`, from the directory that the last call changed to.
-bool change_directory(const std::string &directory, std::string &error) {
-    const int change_error = change_working_directory(directory);
-    if (change_error != 0) {
-        error =
-            "cannot change to directory '" + shown(directory) + "': " + std::strerror(change_error);
-        return false;
-    }
-    note_directory_change(directory, WINDOWS_COMMAND_LINE ? working_directory() : "");
-    return true;
-}
-
-int fail(const std::string &message) {
+// Tells why the run fails; returns `status`.
+int fail(const std::string &message, int status = 1) {
     std::fprintf(stderr, "mapemit: %s\n", message.c_str());
-    return 1;
+    return status;
 }
 
 // Standard output, which keeps the first failure and refuses later writes.
@@ -141,7 +130,7 @@ int write_outputs(const map_table &table, const command_line &command,
     }
     if (meanwhile && !files.wait(error))
         return fail(error);
-    return files.commit(fail) ? 0 : 1;
+    return files.commit([](const std::string &message) { return fail(message); }) ? 0 : 1;
 }
 
 // What --check says of a file that is not current.
@@ -167,10 +156,8 @@ int check(const map_table &table, const command_line &command, const file_buffer
         file_state state;
         if (!files.add(file.path, error) ||
             !files.compare(
-                i, [&](text_out &out) { file.emit(table, out); }, state, error)) {
-            fail(error);
-            return CANNOT_CHECK;
-        }
+                i, [&](text_out &out) { file.emit(table, out); }, state, error))
+            return fail(error, CANNOT_CHECK);
         if (state != file_state::current)
             report.push_back(shown(file.path) + ": " + state_text(state, command.line_end));
     }
@@ -178,10 +165,8 @@ int check(const map_table &table, const command_line &command, const file_buffer
         for (const std::string &line : report)
             console.line(0, FMT("%s"), line);
     };
-    if (!print(lines, command.quiet, buffers, error)) {
-        fail(error);
-        return CANNOT_CHECK;
-    }
+    if (!print(lines, command.quiet, buffers, error))
+        return fail(error, CANNOT_CHECK);
     return report.empty() ? 0 : 1;
 }
 
@@ -191,10 +176,8 @@ int run(const std::string &list_path, const command_line &command, std::size_t w
     std::string error;
     map_table table;
     file_buffers buffers;
-    if (!read_and_check(list_path, table, buffers, warnings, error)) {
-        fail(error);
-        return failed;
-    }
+    if (!read_and_check(list_path, table, buffers, warnings, error))
+        return fail(error, failed);
     const bool strict_fails = command.strict && warnings != 0;
     if (command.what == request::check) {
         const int status = check(table, command, buffers);
@@ -210,10 +193,8 @@ int run(const std::string &list_path, const command_line &command, std::size_t w
 // Runs the command; returns the exit status.
 int perform(const command_line &command) {
     const int failed = command.check ? CANNOT_CHECK : 1;
-    if (!command.error.empty()) {
-        fail(command.error + "; 'mapemit --help' lists the options");
-        return failed;
-    }
+    if (!command.error.empty())
+        return fail(command.error + "; 'mapemit --help' lists the options", failed);
     if (command.what == request::help || command.what == request::version) {
         errno = 0;
         const int status =
@@ -222,22 +203,24 @@ int perform(const command_line &command) {
             return 0;
         return fail(std::string("standard output: ") + std::strerror(errno != 0 ? errno : EIO));
     }
-    std::string error;
     settle_temporary_directory();
-    for (const std::string &directory : command.directories)
-        if (!change_directory(directory, error)) {
-            fail(error);
-            return failed;
-        }
+    // Each -C from the directory that the one before changed to.
+    for (const std::string &directory : command.directories) {
+        if (const int error = change_working_directory(directory); error != 0)
+            return fail("cannot change to directory '" + shown(directory) +
+                            "': " + std::strerror(error),
+                        failed);
+        note_directory_change(directory, WINDOWS_COMMAND_LINE ? working_directory() : "");
+    }
     // A mistyped option is no list; a file of that name, if there is one, still is.
     for (const operand &argument : command.operands) {
         if (!argument.unknown_option.empty() && !path_exists(argument.text)) {
             const std::string in = argument.unknown_option == argument.text
                                        ? ""
                                        : " in '" + escaped(argument.text) + "'";
-            fail("unknown option '" + escaped(argument.unknown_option) + "'" + in +
-                 "; 'mapemit --help' lists the options");
-            return failed;
+            return fail("unknown option '" + escaped(argument.unknown_option) + "'" + in +
+                            "; 'mapemit --help' lists the options",
+                        failed);
         }
     }
     const std::string list_path =
@@ -245,10 +228,8 @@ int perform(const command_line &command) {
     const std::size_t warnings = warn_about_operands(command);
     try {
         return run(list_path, command, warnings, failed);
-    } catch (const std::bad_alloc &) {
-        // Unwinding out of run() has removed any temporary files by now.
-        fail("out of memory");
-        return failed;
+    } catch (const std::bad_alloc &) { // unwinding has removed any temporary files by now
+        return fail("out of memory", failed);
     }
 }
 
