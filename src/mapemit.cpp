@@ -47,6 +47,14 @@ class standard_output_sink final : public byte_sink {
     int error = 0;
 };
 
+// Standard error. The printer keeps a failure; nobody is left to hear of it.
+class standard_error_sink final : public byte_sink {
+  public:
+    bool write(const char *data, std::size_t size) override {
+        return std::fwrite(data, 1, size, stderr) == size;
+    }
+};
+
 // The last line of a run that --strict fails.
 int fail_strictly(const char *what) {
     return fail(std::string("--strict made the warnings above errors; ") + what);
@@ -91,7 +99,7 @@ bool read_and_check(const std::string &list_path, map_table &table, file_buffers
         checks.take(read);
     }
     sort_map_table(table);
-    stream_sink error_sink(stderr);
+    standard_error_sink error_sink;
     text_out out(error_sink, "\n", buffers.text(), buffers.size());
     waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
     waypoints.directory = shown(waypoints.directory);

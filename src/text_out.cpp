@@ -3,16 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cerrno>
 #include <charconv>
-
-bool stream_sink::write(const char *data, std::size_t size) {
-    errno = 0; // stdio calls need not set it
-    if (error_ == 0 && (std::fwrite(data, 1, size, stream_) != size || std::fflush(stream_) != 0 ||
-                        std::ferror(stream_)))
-        error_ = errno != 0 ? errno : EIO;
-    return error_ == 0;
-}
 
 text_out::text_out(byte_sink &sink, std::string_view line_end, char *buffer, std::size_t size)
     : sink_(sink), line_end_size_(line_end.size()), buffer_(buffer), size_(size) {

@@ -29,19 +29,6 @@ class string_sink final : public byte_sink {
     std::string text;
 };
 
-// Writes to a stdio stream, in its own mode (text mode translates line ends). The first failure
-// is kept, with its errno value, and later writes are refused.
-class stream_sink final : public byte_sink {
-  public:
-    explicit stream_sink(std::FILE *stream) : stream_(stream) {}
-    bool write(const char *data, std::size_t size) override;
-    int error_number() const { return error_; }
-
-  private:
-    std::FILE *stream_;
-    int error_ = 0;
-};
-
 // A line template taken apart when it is compiled: the literal run before each conversion, the
 // conversion ("%s"; "%i"; "%13s", padded on the left to a width, never cut), and the tail.
 // `shape` holds the conversions' count in its low byte and a bit above it for each "%i".
