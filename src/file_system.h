@@ -1,6 +1,6 @@
 // Files as the tool needs them, the same on every system: links followed by one rule, facts read
-// through the handle that was checked, renames. file_system_posix.cpp and file_system_windows.cpp
-// (with open_file_posix.cpp) implement it.
+// through the handle that was checked, renames. Implemented in file_system_posix.cpp with
+// open_file_posix.cpp, and in file_system_windows.cpp.
 #pragma once
 
 #include <cstddef>
@@ -30,11 +30,9 @@ struct opened_file {
     bool readable = false;    // the handle reads: the old text can be compared
     bool keeps_inode = false; // more hard links, or a mount root: a rename would lose them
     bool foreign = false;     // its owner or group is one this process cannot give a new file
-    // Why its folder takes no new files (an errno value), or 0; and whether the folder is
-    // append-only, which takes new files but no rename over an old one.
-    int folder_refuses = 0;
-    bool folder_append_only = false;
-    std::uint64_t size = 0; // of a regular file
+    int folder_refuses = 0;   // why its folder takes no new files (errno), or 0
+    bool folder_append_only = false; // new files, but no rename over an old one
+    std::uint64_t size = 0;          // of a regular file
     // Its identity (Windows: volume serial and file index); where no file exists yet, the
     // identity of the directory it would be made in, where known.
     std::uint64_t device = 0, inode = 0;
@@ -104,9 +102,8 @@ int make_room(const opened_file &into, std::uint64_t size);
 int end_in_place(const opened_file &into, std::uint64_t size);
 // Removes `path`; safe in a signal handler (no allocation, no lock).
 void remove_file(const char *path);
-// Where temporary files go that cannot go beside an output (TMPDIR, or the system's), absolute
-// and without a last separator: settled by the first call, which comes before any change of
-// the working directory.
+// Where temporary files go that cannot go beside an output (TMPDIR, or the system's), absolute,
+// without a last separator: settled by the first call, before any change of working directory.
 const std::string &temporary_directory();
 inline void settle_temporary_directory() {
     temporary_directory();

@@ -43,21 +43,6 @@ int copy_attributes(int from, int to) {
     return 0;
 }
 
-// Makes `fd`, opened for writing by open_for_writing, the handle of `opened`, in blocking mode.
-int take_written(int fd, opened_file &opened) {
-    struct stat made;
-    if (fd < 0)
-        return errno;
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (opened.file != NO_FILE)
-        ::close(fd_of(opened.file));
-    else if (fstat(fd, &made) == 0) // a new file: the mode that end_in_place keeps
-        opened.mode = made.st_mode & 07777;
-    opened.regular = opened.regular || opened.file == NO_FILE;
-    opened.file = fd;
-    return 0;
-}
-
 } // namespace
 
 bool same_file_name(const std::string &one, const std::string &other) {
@@ -156,17 +141,16 @@ int open_for_writing(opened_file &opened) {
     // waiting to open (a lease, a device), but blocking to write: a terminal makes its writer
     // wait for its reader.
     const int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    if (opened.file == NO_FILE)
-        return take_written(open(opened.destination.c_str(),
-                                 flags | O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666),
-                            opened);
+    const bool made = opened.file == NO_FILE;
     const std::string held = "/proc/self/fd/" + std::to_string(opened.file);
-    int fd = open(held.c_str(), flags | O_RDWR);
-    if (fd < 0 && errno == EACCES) // a file it may write, not read
+    int fd = made ? open(opened.destination.c_str(),
+                         flags | O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666)
+                  : open(held.c_str(), flags | O_RDWR);
+    if (!made && fd < 0 && errno == EACCES) // a file it may write, not read
         fd = open(held.c_str(), flags | O_WRONLY);
     // Without /proc (a chroot, a small container): by its name, if that is still the file.
     struct stat status;
-    if (fd < 0 && errno == ENOENT) {
+    if (!made && fd < 0 && errno == ENOENT) {
         fd = open(opened.destination.c_str(), flags | O_WRONLY | O_NOFOLLOW);
         if (fd >= 0 && (fstat(fd, &status) != 0 || status.st_ino != opened.inode ||
                         static_cast<std::uint64_t>(status.st_dev) != opened.device)) {
@@ -174,7 +158,16 @@ int open_for_writing(opened_file &opened) {
             return EBUSY;
         }
     }
-    return take_written(fd, opened);
+    if (fd < 0)
+        return errno;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!made)
+        ::close(fd_of(opened.file));
+    else if (fstat(fd, &status) == 0) // a new file: the mode that end_in_place keeps
+        opened.mode = status.st_mode & 07777;
+    opened.regular = opened.regular || made;
+    opened.file = fd;
+    return 0;
 }
 
 int make_room(const opened_file &into, std::uint64_t size) {

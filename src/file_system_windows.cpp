@@ -36,10 +36,10 @@ os_file file_of(HANDLE handle) {
 // version 1903 on; the system's own code page before, as the command line is then), and UTF-16
 // to the system.
 std::wstring wide(const std::string &text) {
-    const int size = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring result(size > 0 ? static_cast<std::size_t>(size) : 1, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &result[0], size);
-    result.resize(result.size() - 1);
+    std::wstring result(text.size() + 1, L'\0'); // no character takes more units than bytes
+    const int size = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &result[0],
+                                         static_cast<int>(result.size()));
+    result.resize(size > 0 ? static_cast<std::size_t>(size - 1) : 0);
     return result;
 }
 
@@ -54,12 +54,6 @@ std::string narrow(const wchar_t *text, int size) {
     if (bytes > 0)
         WideCharToMultiByte(CP_ACP, 0, text, size, &result[0], bytes, nullptr, nullptr);
     return result;
-}
-
-// The directory of `path` as the wide API takes it.
-std::wstring folder_of(const std::string &path) {
-    const std::string directory = directory_part(path);
-    return wide(directory.empty() ? "." : directory);
 }
 
 // The errno value closest to a Windows error: EIO for any not listed. EINVAL where the C
@@ -79,10 +73,6 @@ int errno_of(DWORD error) {
         if (pair.windows == error)
             return pair.posix;
     return EIO;
-}
-
-int last_errno() {
-    return errno_of(GetLastError());
 }
 
 std::uint64_t index_of(const BY_HANDLE_FILE_INFORMATION &info) {
@@ -130,14 +120,18 @@ bool hidden_link(const std::wstring &name) {
     return probe == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS;
 }
 
-// The folder of `path` opened with `access`: FILE_ADD_FILE asks, making nothing, whether this
-// user may make files there.
+std::wstring folder_of(const std::string &path) {
+    const std::string directory = directory_part(path);
+    return wide(directory.empty() ? "." : directory);
+}
+
 HANDLE open_folder(const std::string &path, DWORD access) {
     return CreateFileW(folder_of(path).c_str(), access, SHARE_ALL, nullptr, OPEN_EXISTING,
                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
-// Whether this user may not make files in the folder of `path`: EACCES, or 0.
+// Whether this user may not make files in the folder of `path` (EACCES), asked by opening the
+// folder for adding a file, which makes nothing.
 int folder_refusal(const std::string &path) {
     const HANDLE handle = open_folder(path, FILE_ADD_FILE);
     if (handle == INVALID_HANDLE_VALUE)
@@ -173,13 +167,11 @@ std::string note_facts(HANDLE handle, open_purpose purpose, opened_file &opened)
         return "is a named pipe, not a regular file";
     opened.regular = type == FILE_TYPE_DISK;
     opened.readable = true;
-    if (purpose == open_purpose::compare && !opened.regular)
-        return "is not a regular file";
     if (!opened.regular)
-        return "";
+        return purpose == open_purpose::compare ? "is not a regular file" : "";
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(handle, &info))
-        return std::strerror(last_errno());
+        return std::strerror(errno_of(GetLastError()));
     opened.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
     opened.device = info.dwVolumeSerialNumber;
     opened.inode = index_of(info);
@@ -231,7 +223,7 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, SHARE_ALL, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return std::strerror(last_errno());
+        return std::strerror(errno_of(GetLastError()));
     const std::string wrong = note_facts(handle, purpose, opened);
     if (!wrong.empty()) {
         CloseHandle(handle);
@@ -255,7 +247,7 @@ int read_file_at(os_file file, std::uint64_t offset, char *data, std::size_t siz
     // A read at an offset moves the position too: it is put back.
     LARGE_INTEGER zero = {}, position;
     if (!SetFilePointerEx(handle_of(file), zero, &position, FILE_CURRENT))
-        return last_errno();
+        return errno_of(GetLastError());
     OVERLAPPED at = {};
     at.Offset = static_cast<DWORD>(offset);
     at.OffsetHigh = static_cast<DWORD>(offset >> 32);
@@ -272,7 +264,7 @@ int write_file(os_file file, const char *data, std::size_t size) {
     while (size > 0) {
         DWORD n = 0;
         if (!WriteFile(handle_of(file), data, chunk(size), &n, nullptr))
-            return last_errno();
+            return errno_of(GetLastError());
         if (n == 0)
             return EIO;
         data += n;
@@ -282,7 +274,7 @@ int write_file(os_file file, const char *data, std::size_t size) {
 }
 
 int close_file(os_file file) {
-    return CloseHandle(handle_of(file)) ? 0 : last_errno();
+    return CloseHandle(handle_of(file)) ? 0 : errno_of(GetLastError());
 }
 
 int create_new_file(const std::string &path, bool, os_file &file) {
@@ -292,7 +284,7 @@ int create_new_file(const std::string &path, bool, os_file &file) {
                                       FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     file = handle == INVALID_HANDLE_VALUE ? NO_FILE : file_of(handle);
-    return handle == INVALID_HANDLE_VALUE ? last_errno() : 0;
+    return handle == INVALID_HANDLE_VALUE ? errno_of(GetLastError()) : 0;
 }
 
 int give_facts(os_file file, const opened_file &old) {
@@ -350,7 +342,7 @@ int open_for_writing(opened_file &opened) {
         wide(opened.destination).c_str(), GENERIC_READ | GENERIC_WRITE, SHARE_ALL, nullptr,
         opened.file == NO_FILE ? CREATE_NEW : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return last_errno();
+        return errno_of(GetLastError());
     BY_HANDLE_FILE_INFORMATION info;
     if (opened.file != NO_FILE && opened.regular &&
         (!GetFileInformationByHandle(handle, &info) || info.dwVolumeSerialNumber != opened.device ||
@@ -376,13 +368,13 @@ int make_room(const opened_file &into, std::uint64_t size) {
     // Not reserved (Wine does not): the free space must hold what the text adds.
     ULARGE_INTEGER free_bytes;
     if (!GetDiskFreeSpaceExW(folder_of(into.destination).c_str(), &free_bytes, nullptr, nullptr))
-        return last_errno();
+        return errno_of(GetLastError());
     return free_bytes.QuadPart >= size - into.size ? 0 : ENOSPC;
 }
 
 int end_in_place(const opened_file &into, std::uint64_t) {
     // Cut where the text ends; writing keeps the file's attributes.
-    return !into.regular || SetEndOfFile(handle_of(into.file)) ? 0 : last_errno();
+    return !into.regular || SetEndOfFile(handle_of(into.file)) ? 0 : errno_of(GetLastError());
 }
 
 void remove_file(const char *path) {

@@ -45,13 +45,6 @@ std::string user_name(uid_t user) {
     return entry != nullptr ? escaped(entry->pw_name) + " (" + number + ")" : number;
 }
 
-// Whether `directory` is in /proc, whose links are the kernel's own: /dev/stdin, or the
-// /dev/fd/63 of a shell's <(...), lead to pipes that no path names.
-bool in_proc(int directory) {
-    struct statfs system;
-    return fstatfs(directory, &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
-}
-
 // Reads the link `found` in `destination`, and makes `destination` the path it leads to.
 std::string read_link(int found, std::string &destination, std::size_t size_hint) {
     // st_size is 0 for a link on some file systems: the buffer grows until the target fits.
@@ -98,7 +91,11 @@ std::string follow_links(const std::string &path, opened_file &opened, descripto
             return errno == ENOENT ? "" : std::strerror(errno);
         if (fstat(found.fd, &status) != 0)
             return std::strerror(errno);
-        kernel_link = S_ISLNK(status.st_mode) && in_proc(directory.fd);
+        // Links in /proc are the kernel's own: /dev/stdin, or the /dev/fd/63 of a shell's
+        // <(...), lead to pipes that no path names.
+        struct statfs system;
+        kernel_link = S_ISLNK(status.st_mode) && fstatfs(directory.fd, &system) == 0 &&
+                      system.f_type == PROC_SUPER_MAGIC;
         if (!S_ISLNK(status.st_mode) || kernel_link)
             return "";
         opened.link_refused = status.st_uid != geteuid() && status.st_uid != 0;
@@ -126,14 +123,13 @@ std::string refused_kind(mode_t mode, open_purpose purpose) {
     return "";
 }
 
-// The attributes that statx reports of the file open as `fd` (a path descriptor will do, so no
-// permission to read it is needed), with its mount ID; those it cannot tell read as unset.
-struct statx attributes_of(int fd) {
+// The attributes (STATX_ATTR_...) of the file open as `fd`, a path descriptor will do: those
+// that statx cannot tell read as unset.
+std::uint64_t attributes_of(int fd) {
     struct statx facts {};
-    if (statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &facts) != 0)
-        facts = {};
-    facts.stx_attributes &= facts.stx_attributes_mask;
-    return facts;
+    if (statx(fd, "", AT_EMPTY_PATH, 0, &facts) != 0)
+        return 0;
+    return facts.stx_attributes & facts.stx_attributes_mask;
 }
 
 // Why an output cannot be replaced. Root may write any file: one that nobody may write is
@@ -148,7 +144,7 @@ std::string replace_refused(int fd, const struct stat &status) {
                "(setcap -r) or the file";
     if (errno != ENODATA && errno != ENOTSUP && errno != EOPNOTSUPP)
         return std::string("cannot read its file capabilities: ") + std::strerror(errno);
-    if ((attributes_of(fd).stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0)
+    if ((attributes_of(fd) & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0)
         return std::strerror(EPERM);
     return "";
 }
@@ -160,17 +156,7 @@ bool in_my_groups(gid_t group) {
            std::count(groups.data(), groups.data() + std::max(count, 0), group) > 0;
 }
 
-// Whether the file is the root of a mount (a file bind-mounted over its name), which no rename
-// can replace: the kernel says so, or its mount differs from its directory's.
-bool is_mount_root(int file, int directory) {
-    const struct statx here = attributes_of(file), above = attributes_of(directory);
-    if ((here.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0)
-        return (here.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-    return (here.stx_mask & above.stx_mask & STATX_MNT_ID) != 0 &&
-           above.stx_mnt_id != here.stx_mnt_id;
-}
-
-void note_facts(const struct stat &status, int file, int directory, opened_file &opened) {
+void note_facts(const struct stat &status, int file, opened_file &opened) {
     opened.regular = S_ISREG(status.st_mode);
     opened.size = static_cast<std::uint64_t>(status.st_size);
     opened.device = static_cast<std::uint64_t>(status.st_dev);
@@ -179,7 +165,8 @@ void note_facts(const struct stat &status, int file, int directory, opened_file 
     opened.group = status.st_gid;
     opened.mode = status.st_mode & 07777;
     opened.foreign = geteuid() != 0 && (status.st_uid != geteuid() || !in_my_groups(status.st_gid));
-    opened.keeps_inode = status.st_nlink > 1 || is_mount_root(file, directory);
+    // The root of a mount (a file bind-mounted over its name) no rename can replace.
+    opened.keeps_inode = status.st_nlink > 1 || (attributes_of(file) & STATX_ATTR_MOUNT_ROOT) != 0;
 }
 
 // Opens the file found by follow_links for reading, never waiting (a device or a pipe; but the
@@ -212,8 +199,7 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     if (directory.fd >= 0 && purpose == open_purpose::replace) {
         if (faccessat(directory.fd, ".", W_OK | X_OK, AT_EACCESS) != 0)
             opened.folder_refuses = errno;
-        opened.folder_append_only =
-            (attributes_of(directory.fd).stx_attributes & STATX_ATTR_APPEND) != 0;
+        opened.folder_append_only = (attributes_of(directory.fd) & STATX_ATTR_APPEND) != 0;
     }
     if (found.fd < 0) {
         // No file: two outputs that lead to one new file are told by their directory.
@@ -240,7 +226,7 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
         wrong = replace_refused(file.fd, status);
     if (!wrong.empty())
         return wrong;
-    note_facts(status, file.fd, directory.fd, opened);
+    note_facts(status, file.fd, opened);
     opened.file = std::exchange(file.fd, -1);
     return "";
 }
