@@ -1,23 +1,22 @@
 // Files as the tool needs them, the same on every system: links followed by one rule, facts read
-// through the handle that was checked, temporary files, renames. file_system_posix.cpp and
-// file_system_windows.cpp implement it.
+// through the handle that was checked, renames. Implemented in file_system_posix.cpp with
+// open_file_posix.cpp, and in file_system_windows.cpp.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-// Generated files end their lines as the platform's text files do: "\r\n" on Windows, "\n"
-// elsewhere.
+// What differs in form: the line end of generated files ("\r\n" on Windows, "\n" elsewhere);
+// whether the list is read in text mode (Windows: a CR LF pair is one line feed, a Ctrl-Z ends
+// the text); whether names that differ only in letter case name one file; whether the command
+// line follows Windows' conventions ("/?" asks for the help, a path that starts with a drive
+// letter or a backslash is absolute); and the characters that end a path's directory part.
 extern const char *const FILE_LINE_END;
-// A list is read as the platform's text mode reads it: on Windows a CR LF pair is one line
-// feed and a Ctrl-Z ends the text; elsewhere both are ordinary bytes.
 extern const bool LIST_TEXT_MODE;
-// File names that differ only in letter case name one file (Windows).
 extern const bool FILE_NAMES_IGNORE_CASE;
-// The command line follows Windows' conventions: "/?" asks for the help, and a path that
-// starts with a drive letter or a backslash is absolute.
 extern const bool WINDOWS_COMMAND_LINE;
+extern const char *const PATH_SEPARATORS;
 
 // An open file, read or written in binary.
 using os_file = std::intptr_t;
@@ -31,11 +30,9 @@ struct opened_file {
     bool readable = false;    // the handle reads: the old text can be compared
     bool keeps_inode = false; // more hard links, or a mount root: a rename would lose them
     bool foreign = false;     // its owner or group is one this process cannot give a new file
-    // Why its folder takes no new files (an errno value), or 0; and whether the folder is
-    // append-only, which takes new files but no rename over an old one.
-    int folder_refuses = 0;
-    bool folder_append_only = false;
-    std::uint64_t size = 0; // of a regular file
+    int folder_refuses = 0;   // why its folder takes no new files (errno), or 0
+    bool folder_append_only = false; // new files, but no rename over an old one
+    std::uint64_t size = 0;          // of a regular file
     // Its identity (Windows: volume serial and file index); where no file exists yet, the
     // identity of the directory it would be made in, where known.
     std::uint64_t device = 0, inode = 0;
@@ -44,10 +41,10 @@ struct opened_file {
 };
 
 // Opens `path` without waiting. Symbolic links are followed to the file they name, which need
-// not exist, only where they belong to this user or to the administrator: any other link is
-// refused, naming it and its owner. Each link is looked at and read through a handle of its
-// own, and the file is opened without following a link, so what was looked at is what is
-// opened. Returns "" or why not, a reason that the caller puts after the path.
+// not exist, only where they belong to this user or to the administrator: any other is refused,
+// naming it and its owner. Each link is looked at and read through a handle of its own, and the
+// file opened without following one, so what was looked at is what is opened. Returns "" or
+// why not, a reason that the caller puts after the path.
 // - To read (the list): the file must exist.
 // - To replace (an output): a directory, a named pipe, a socket, a write-protected file and a
 //   file with file capabilities are refused. It is opened for reading only (for writing only
@@ -80,15 +77,12 @@ os_file standard_input();
 int write_file(os_file file, const char *data, std::size_t size);
 int close_file(os_file file);
 
-// Creates a new file, readable and writable, in `directory` ("" for the working directory)
-// with a name made from `base` that no file had. Its name is recorded (see temporary_files.h)
-// before the file is made, so an interrupt finds it whichever thread makes it. Where `like` has
-// a file, the new one is readable by this user alone; else it has the mode any new file gets.
-int create_temporary(const std::string &directory, const std::string &base, const opened_file &like,
-                     std::string &path, os_file &file);
-// Gives a file made by create_temporary, once written, what the old file has that a new one
-// does not: its owner and group, its mode, and its extended attributes and access control
-// lists (POSIX) or its attributes (Windows). EPERM or ENOTSUP where that cannot be done.
+// Makes `path`, where no file may be, readable and writable; readable by this user alone where
+// `private_file` (POSIX), else with the mode any new file gets. `file` is NO_FILE on failure.
+int create_new_file(const std::string &path, bool private_file, os_file &file);
+// Gives a file made by create_temporary (temporary_files.h), once written, what the old file
+// has that a new one does not: its owner and group, its mode, and its extended attributes and
+// access control lists (POSIX) or its attributes (Windows). EPERM or ENOTSUP where it cannot.
 int give_facts(os_file file, const opened_file &old);
 // Renames `from` over `to` in one step. Windows: a rename refused because another program holds
 // a file open is tried again for about a second.
@@ -108,13 +102,16 @@ int make_room(const opened_file &into, std::uint64_t size);
 int end_in_place(const opened_file &into, std::uint64_t size);
 // Removes `path`; safe in a signal handler (no allocation, no lock).
 void remove_file(const char *path);
-// Makes the temporary directory (TMPDIR, or the system's) absolute from the working directory,
-// so that a change of directory does not move it. Called once, before any change.
-void settle_temporary_directory();
-// Where temporary files go that cannot go beside an output, without a last separator.
+// Where temporary files go that cannot go beside an output (TMPDIR, or the system's), absolute,
+// without a last separator: settled by the first call, before any change of working directory.
 const std::string &temporary_directory();
+inline void settle_temporary_directory() {
+    temporary_directory();
+}
 // The directory part of `path`, with its last separator ("" for a bare name).
-std::string directory_part(const std::string &path);
+inline std::string directory_part(const std::string &path) {
+    return path.substr(0, path.find_last_of(PATH_SEPARATORS) + 1);
+}
 // The last component of `path`: the name after its directory part.
 inline std::string last_component(const std::string &path) {
     return path.substr(directory_part(path).size());

@@ -1,17 +1,16 @@
-// Files on Windows: handles of the wide API, links seen through the final path, and attributes.
+// Files on Windows: handles of the wide API, links seen through the final path, attributes, and
+// Windows' errors told as errno values.
 #include "file_system.h"
 
 #include <cerrno>
 #include <cstring>
 #include <windows.h>
 
-#include "temporary_files.h"
-#include "windows_text.h"
-
 const char *const FILE_LINE_END = "\r\n";
 const bool LIST_TEXT_MODE = true;
 const bool FILE_NAMES_IGNORE_CASE = true;
 const bool WINDOWS_COMMAND_LINE = true;
+const char *const PATH_SEPARATORS = "/\\:";
 
 namespace {
 
@@ -22,6 +21,59 @@ const DWORD KEPT_ATTRIBUTES = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
 // A rename refused while another program holds the file: tried this often, this far apart.
 const int RENAME_TRIES = 20;
 const DWORD RENAME_PAUSE_MS = 50;
+// The longest path the wide API takes, in characters.
+constexpr int WIDE_PATH = 32768;
+
+HANDLE handle_of(os_file file) {
+    return reinterpret_cast<HANDLE>(file);
+}
+
+os_file file_of(HANDLE handle) {
+    return reinterpret_cast<os_file>(handle);
+}
+
+// Paths are narrow here, in the process's code page (UTF-8, as the manifest asks, from Windows 10
+// version 1903 on; the system's own code page before, as the command line is then), and UTF-16
+// to the system.
+std::wstring wide(const std::string &text) {
+    std::wstring result(text.size() + 1, L'\0'); // no character takes more units than bytes
+    const int size = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &result[0],
+                                         static_cast<int>(result.size()));
+    result.resize(size > 0 ? static_cast<std::size_t>(size - 1) : 0);
+    return result;
+}
+
+// The same into a buffer of WIDE_PATH characters, allocating nothing.
+bool to_wide(const char *text, wchar_t *into) {
+    return MultiByteToWideChar(CP_ACP, 0, text, -1, into, WIDE_PATH) > 0;
+}
+
+std::string narrow(const wchar_t *text, int size) {
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, size, nullptr, 0, nullptr, nullptr);
+    std::string result(bytes > 0 ? static_cast<std::size_t>(bytes) : 0, '\0');
+    if (bytes > 0)
+        WideCharToMultiByte(CP_ACP, 0, text, size, &result[0], bytes, nullptr, nullptr);
+    return result;
+}
+
+// The errno value closest to a Windows error: EIO for any not listed. EINVAL where the C
+// library says so too, as its strerror has no text for ENOTSUP.
+int errno_of(DWORD error) {
+    static const struct {
+        DWORD windows;
+        int posix;
+    } CLOSEST[] = {{ERROR_FILE_NOT_FOUND, ENOENT},   {ERROR_PATH_NOT_FOUND, ENOENT},
+                   {ERROR_ACCESS_DENIED, EACCES},    {ERROR_SHARING_VIOLATION, EBUSY},
+                   {ERROR_LOCK_VIOLATION, EBUSY},    {ERROR_FILE_EXISTS, EEXIST},
+                   {ERROR_ALREADY_EXISTS, EEXIST},   {ERROR_DISK_FULL, ENOSPC},
+                   {ERROR_HANDLE_DISK_FULL, ENOSPC}, {ERROR_NOT_SAME_DEVICE, EXDEV},
+                   {ERROR_INVALID_HANDLE, EBADF},    {ERROR_INVALID_FUNCTION, EINVAL},
+                   {ERROR_NOT_SUPPORTED, EINVAL}};
+    for (const auto &pair : CLOSEST)
+        if (pair.windows == error)
+            return pair.posix;
+    return EIO;
+}
 
 std::uint64_t index_of(const BY_HANDLE_FILE_INFORMATION &info) {
     return (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
@@ -68,13 +120,20 @@ bool hidden_link(const std::wstring &name) {
     return probe == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS;
 }
 
+std::wstring folder_of(const std::string &path) {
+    const std::string directory = directory_part(path);
+    return wide(directory.empty() ? "." : directory);
+}
+
+HANDLE open_folder(const std::string &path, DWORD access) {
+    return CreateFileW(folder_of(path).c_str(), access, SHARE_ALL, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
 // Whether this user may not make files in the folder of `path` (EACCES), asked by opening the
 // folder for adding a file, which makes nothing.
 int folder_refusal(const std::string &path) {
-    const std::string directory = directory_part(path);
-    const HANDLE handle =
-        CreateFileW(wide(directory.empty() ? "." : directory).c_str(), FILE_ADD_FILE, SHARE_ALL,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = open_folder(path, FILE_ADD_FILE);
     if (handle == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_ACCESS_DENIED ? EACCES : 0;
     CloseHandle(handle);
@@ -89,10 +148,7 @@ std::string no_file(const std::string &path, const std::wstring &name, open_purp
         return std::strerror(ENOENT);
     if (is_link(name) || (purpose == open_purpose::replace && hidden_link(name)))
         return "is a symbolic link to a missing file";
-    const std::string directory = directory_part(path);
-    const HANDLE handle =
-        CreateFileW(wide(directory.empty() ? "." : directory).c_str(), 0, SHARE_ALL, nullptr,
-                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = open_folder(path, 0);
     BY_HANDLE_FILE_INFORMATION info;
     if (handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &info)) {
         opened.device = info.dwVolumeSerialNumber;
@@ -111,13 +167,11 @@ std::string note_facts(HANDLE handle, open_purpose purpose, opened_file &opened)
         return "is a named pipe, not a regular file";
     opened.regular = type == FILE_TYPE_DISK;
     opened.readable = true;
-    if (purpose == open_purpose::compare && !opened.regular)
-        return "is not a regular file";
     if (!opened.regular)
-        return "";
+        return purpose == open_purpose::compare ? "is not a regular file" : "";
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(handle, &info))
-        return last_error_text();
+        return std::strerror(errno_of(GetLastError()));
     opened.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
     opened.device = info.dwVolumeSerialNumber;
     opened.inode = index_of(info);
@@ -169,7 +223,7 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, SHARE_ALL, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return last_error_text();
+        return std::strerror(errno_of(GetLastError()));
     const std::string wrong = note_facts(handle, purpose, opened);
     if (!wrong.empty()) {
         CloseHandle(handle);
@@ -223,23 +277,14 @@ int close_file(os_file file) {
     return CloseHandle(handle_of(file)) ? 0 : errno_of(GetLastError());
 }
 
-int create_temporary(const std::string &directory, const std::string &base, const opened_file &,
-                     std::string &path, os_file &file) {
-    // The new file gets what the directory gives any new file: Windows has no mode to narrow.
-    int error = EEXIST;
-    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-        path = temporary_name(directory, base);
-        if (!record_temporary(path))
-            return ENOMEM;
-        // Shared for deleting, so that its name can be removed or renamed while it is open.
-        const HANDLE handle = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                          FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-        error = handle == INVALID_HANDLE_VALUE ? errno_of(GetLastError()) : 0;
-        made_temporary(path, error == 0);
-        file = error == 0 ? file_of(handle) : NO_FILE;
-    }
-    return error;
+int create_new_file(const std::string &path, bool, os_file &file) {
+    // What the directory gives any new file: Windows has no mode to narrow. Shared for deleting,
+    // so that its name can be removed or renamed while it is open.
+    const HANDLE handle = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    file = handle == INVALID_HANDLE_VALUE ? NO_FILE : file_of(handle);
+    return handle == INVALID_HANDLE_VALUE ? errno_of(GetLastError()) : 0;
 }
 
 int give_facts(os_file file, const opened_file &old) {
@@ -321,10 +366,8 @@ int make_room(const opened_file &into, std::uint64_t size) {
                                                            &allocation, sizeof allocation))
         return 0;
     // Not reserved (Wine does not): the free space must hold what the text adds.
-    const std::string folder = directory_part(into.destination);
     ULARGE_INTEGER free_bytes;
-    if (!GetDiskFreeSpaceExW(wide(folder.empty() ? "." : folder).c_str(), &free_bytes, nullptr,
-                             nullptr))
+    if (!GetDiskFreeSpaceExW(folder_of(into.destination).c_str(), &free_bytes, nullptr, nullptr))
         return errno_of(GetLastError());
     return free_bytes.QuadPart >= size - into.size ? 0 : ENOSPC;
 }
@@ -340,31 +383,17 @@ void remove_file(const char *path) {
         DeleteFileW(name);
 }
 
-namespace {
-std::string settled_temporary_directory;
-}
-
-void settle_temporary_directory() {
-    wchar_t path[MAX_PATH + 1], full[MAX_PATH + 1];
-    DWORD size = GetTempPathW(MAX_PATH + 1, path);
-    if (size != 0 && size <= MAX_PATH)
-        size = GetFullPathNameW(path, MAX_PATH + 1, full, nullptr);
-    if (size == 0 || size > MAX_PATH) {
-        settled_temporary_directory = ".";
-        return;
-    }
-    if (size > 1 && full[size - 1] == L'\\' && full[size - 2] != L':')
-        --size; // as TMPDIR is named elsewhere, without the last separator
-    settled_temporary_directory = narrow(full, static_cast<int>(size));
-}
-
 const std::string &temporary_directory() {
-    if (settled_temporary_directory.empty())
-        settle_temporary_directory();
-    return settled_temporary_directory;
-}
-
-std::string directory_part(const std::string &path) {
-    const std::size_t at = path.find_last_of("/\\:");
-    return at == std::string::npos ? "" : path.substr(0, at + 1);
+    static const std::string settled = [] {
+        wchar_t path[MAX_PATH + 1], full[MAX_PATH + 1];
+        DWORD size = GetTempPathW(MAX_PATH + 1, path);
+        if (size != 0 && size <= MAX_PATH)
+            size = GetFullPathNameW(path, MAX_PATH + 1, full, nullptr);
+        if (size == 0 || size > MAX_PATH)
+            return std::string(".");
+        if (size > 1 && full[size - 1] == L'\\' && full[size - 2] != L':')
+            --size; // as TMPDIR is named elsewhere, without the last separator
+        return narrow(full, static_cast<int>(size));
+    }();
+    return settled;
 }

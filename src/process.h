@@ -5,19 +5,17 @@
 #include <cstddef>
 #include <string>
 
-// Holds standard input, output and error that are closed when the process starts on the null
-// device, so that no file the run opens takes their place. Each is opened for the other
-// direction, so that using it fails as a closed one does ("Bad file descriptor"). Call it
-// first, before any file is opened.
+// Call first, before any file is opened: holds standard input, output and error that are
+// closed, each open on the null device for the other direction, so that no file the run opens
+// takes their place and using one fails as a closed one does ("Bad file descriptor").
 void hold_closed_standard_descriptors();
 // Writes all of `data` to standard output, waiting while a non-blocking one is full; 0 or an
 // errno value.
 int write_standard_output(const char *data, std::size_t size);
 
-// Makes `directory` the working directory (on Windows its name is UTF-8, as the manifest makes
-// every narrow name); 0 or an errno value.
+// Makes `directory` the working directory; 0 or an errno value.
 int change_working_directory(const std::string &directory);
-// The working directory's full name (UTF-8 on Windows), or "" if it cannot be had.
+// The working directory's full name, or "" if it cannot be had.
 std::string working_directory();
 // True when `path` names a file of any kind, a symbolic link itself included.
 bool path_exists(const std::string &path);
@@ -25,11 +23,9 @@ bool path_exists(const std::string &path);
 // Interrupts. POSIX: SIGINT, SIGTERM, SIGHUP and SIGQUIT call `on_interrupt` and then take
 // their usual course (signals the process ignores stay ignored); SIGXFSZ and SIGPIPE are
 // ignored, so that a file size limit or a closed pipe is a write error like any other.
-// Windows: Ctrl-C and Ctrl-Break only set the flag that interrupted() reports, as a file that
-// is still open cannot be removed there; the run removes its files itself.
+// Windows: Ctrl-C and Ctrl-Break only set the flag that interrupted() reports (always false
+// elsewhere), as a file that is still open cannot be removed there; the run removes its files.
 void install_interrupt_handlers(void (*on_interrupt)());
-// True once Ctrl-C or Ctrl-Break was pressed (Windows); always false elsewhere, where the
-// signal itself ends the run.
 bool interrupted();
 // Between these, the interrupts above wait (POSIX). Calls may nest.
 void hold_interrupts();

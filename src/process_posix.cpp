@@ -4,41 +4,22 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <poll.h>
 #include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file_system.h"
+
 void hold_closed_standard_descriptors() {
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        // The lowest free number: this one, as those below it are open by now.
-        const int held = open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
-        if (held >= 0 && held != fd) {
-            dup2(held, fd);
-            close(held);
-        }
-    }
+    // open() takes the lowest free number: this one, as those below it are open by now.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
 }
 
 int write_standard_output(const char *data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = write(STDOUT_FILENO, data, size);
-        if (n > 0) {
-            data += n;
-            size -= static_cast<std::size_t>(n);
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) { // non-blocking, full
-            pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
-            poll(&ready, 1, -1);
-        } else if (n == 0 || errno != EINTR) {
-            return n < 0 ? errno : EIO;
-        }
-    }
-    return 0;
+    return write_file(STDOUT_FILENO, data, size);
 }
 
 int change_working_directory(const std::string &directory) {
@@ -47,9 +28,7 @@ int change_working_directory(const std::string &directory) {
 
 std::string working_directory() {
     char *name = getcwd(nullptr, 0); // glibc, the BSDs and macOS allocate it
-    if (name == nullptr)
-        return "";
-    std::string result = name;
+    const std::string result = name != nullptr ? name : "";
     std::free(name);
     return result;
 }
@@ -79,16 +58,14 @@ void install_interrupt_handlers(void (*on_interrupt)()) {
     interrupt_callback = on_interrupt;
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
-    for (const int signal_number : INTERRUPTS) {
-        struct sigaction action, previous;
-        std::memset(&action, 0, sizeof action);
-        action.sa_handler = on_signal;
-        sigemptyset(&action.sa_mask);
-        for (const int other : INTERRUPTS)
-            sigaddset(&action.sa_mask, other);
+    struct sigaction action = {}, previous;
+    action.sa_handler = on_signal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal_number : INTERRUPTS)
+        sigaddset(&action.sa_mask, signal_number);
+    for (const int signal_number : INTERRUPTS)
         if (sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
             sigaction(signal_number, &action, nullptr);
-    }
 }
 
 bool interrupted() {

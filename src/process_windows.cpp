@@ -1,5 +1,5 @@
 // The process on Windows: C runtime descriptors, console control events and the console's
-// code page.
+// code page. Narrow names are UTF-8, as the manifest makes them.
 #include "process.h"
 
 #include <cerrno>
@@ -7,6 +7,22 @@
 #include <direct.h>
 #include <io.h>
 #include <windows.h>
+
+namespace {
+
+volatile LONG interrupt_seen = 0;
+// Holds taken and not yet released by this thread: the first thread's tell interrupted().
+thread_local int held_depth = 0;
+UINT console_code_page = 0; // 0: no console
+
+BOOL WINAPI on_console_event(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    InterlockedExchange(&interrupt_seen, 1);
+    return TRUE;
+}
+
+} // namespace
 
 // The C runtime keeps descriptors 0 to 2 for the standard handles even where a handle is
 // missing, and a write to one that is missing fails (EBADF): nothing to do.
@@ -31,9 +47,7 @@ int change_working_directory(const std::string &directory) {
 
 std::string working_directory() {
     char *name = _getcwd(nullptr, 0);
-    if (name == nullptr)
-        return "";
-    std::string result = name;
+    const std::string result = name != nullptr ? name : "";
     std::free(name);
     return result;
 }
@@ -41,23 +55,6 @@ std::string working_directory() {
 bool path_exists(const std::string &path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
-
-namespace {
-
-volatile LONG interrupt_seen = 0;
-// Holds taken and not yet released by this thread: the first thread's tell interrupted().
-thread_local int held_depth = 0;
-
-BOOL WINAPI on_console_event(DWORD event) {
-    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
-        return FALSE;
-    InterlockedExchange(&interrupt_seen, 1);
-    return TRUE;
-}
-
-UINT console_code_page = 0; // 0: no console
-
-} // namespace
 
 void install_interrupt_handlers(void (*)()) {
     SetConsoleCtrlHandler(on_console_event, TRUE);
@@ -77,8 +74,6 @@ void release_interrupts() {
     --held_depth;
 }
 
-// Paths and names are UTF-8 (the manifest makes that the process's code page); a console
-// shows them right only while it reads UTF-8 too.
 void prepare_console() {
     console_code_page = GetConsoleOutputCP();
     if (console_code_page != 0)

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <random>
 
-#include "file_system.h"
 #include "process.h"
 
 namespace {
@@ -17,11 +17,10 @@ namespace {
 // file system takes names of 255 bytes.
 const std::size_t KEPT_NAME_SIZE = 190;
 
-// The run makes at most one temporary file per output: four.
-const int SLOTS = 8;
-// Each slot holds a copy made when the path was recorded, or nothing. Either thread records;
-// the handler reads only these pointers, lock-free atomics that are safe to read in it.
-std::atomic<char *> slots[SLOTS];
+// The run makes at most one temporary file per output: four. Each slot holds a copy made when
+// the path was recorded, or nothing. Either thread records; the handler reads only these
+// pointers, lock-free atomics that are safe to read in it.
+std::atomic<char *> slots[8];
 static_assert(std::atomic<char *>::is_always_lock_free, "a signal handler reads the slots");
 
 // Temporary files being made now, and whether an interrupt has come: the handler waits until
@@ -40,47 +39,19 @@ void remove_recorded() {
             remove_file(path);
 }
 
-} // namespace
-
-void install_temporary_file_cleanup() {
-    install_interrupt_handlers(remove_recorded);
-}
-
-bool record_temporary(const std::string &path) {
-    hold_interrupts();
-    ++making;
+// False where every slot is taken, there is no memory, or an interrupt has come.
+bool record(const std::string &path) {
     char *copy = interrupt_came ? nullptr : new (std::nothrow) char[path.size() + 1];
-    if (copy != nullptr) {
-        std::memcpy(copy, path.c_str(), path.size() + 1);
-        for (auto &slot : slots) {
-            char *empty = nullptr;
-            if (slot.compare_exchange_strong(empty, copy))
-                return true;
-        }
+    if (copy == nullptr)
+        return false;
+    std::memcpy(copy, path.c_str(), path.size() + 1);
+    for (auto &slot : slots) {
+        char *empty = nullptr;
+        if (slot.compare_exchange_strong(empty, copy))
+            return true;
     }
     delete[] copy;
-    --making;
-    release_interrupts();
     return false;
-}
-
-void made_temporary(const std::string &path, bool made) {
-    if (!made)
-        forget_temporary(path);
-    --making;
-    release_interrupts();
-}
-
-void forget_temporary(const std::string &path) {
-    hold_interrupts();
-    for (auto &slot : slots) {
-        char *copy = slot.load();
-        if (copy != nullptr && path == copy && slot.compare_exchange_strong(copy, nullptr)) {
-            delete[] copy;
-            break;
-        }
-    }
-    release_interrupts();
 }
 
 std::string temporary_name(const std::string &directory, const std::string &base) {
@@ -94,4 +65,40 @@ std::string temporary_name(const std::string &directory, const std::string &base
     std::snprintf(digits, sizeof digits, "%012llx",
                   static_cast<unsigned long long>(random() & 0xffffffffffffULL));
     return directory + "." + base.substr(0, size) + "." + digits + ".tmp";
+}
+
+} // namespace
+
+void install_temporary_file_cleanup() {
+    install_interrupt_handlers(remove_recorded);
+}
+
+int create_temporary(const std::string &directory, const std::string &base, const opened_file &like,
+                     std::string &path, os_file &file) {
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        path = temporary_name(directory, base);
+        hold_interrupts();
+        ++making;
+        const bool recorded = record(path);
+        // A replacement is private until it is complete; a new file is made as any is.
+        error = recorded ? create_new_file(path, like.file != NO_FILE, file) : ENOMEM;
+        if (recorded && error != 0)
+            forget_temporary(path);
+        --making;
+        release_interrupts();
+    }
+    return error;
+}
+
+void forget_temporary(const std::string &path) {
+    hold_interrupts();
+    for (auto &slot : slots) {
+        char *copy = slot.load();
+        if (copy != nullptr && path == copy && slot.compare_exchange_strong(copy, nullptr)) {
+            delete[] copy;
+            break;
+        }
+    }
+    release_interrupts();
 }
