@@ -309,8 +309,9 @@ class AllOrNone(Base):
         ]
         for injection, reason in cases:
             with self.subTest(injection):
-                if ARGS.sanitized and injection.startswith("write"):
-                    self.skipTest("a sanitized build writes probes of its own, which must not fail")
+                if ARGS.sanitized and injection.startswith(("write", "close")):
+                    # Its runtime writes probes and closes files of its own, at times that vary.
+                    self.skipTest("a sanitized build makes these calls itself, which must not fail")
                 named = set()
 
                 def check(n, result, before):
