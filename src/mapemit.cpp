@@ -36,23 +36,21 @@ int fail(const std::string &message, int status = 1) {
     return status;
 }
 
-// Standard output, which keeps the first failure and refuses later writes.
-class standard_output_sink final : public byte_sink {
+// Standard output, or standard error, of whose failure nobody is left to hear. The printer
+// writes nothing more after a failure.
+class console_sink final : public byte_sink {
   public:
+    explicit console_sink(bool output) : output_(output) {}
     bool write(const char *data, std::size_t size) override {
-        if (error == 0)
-            error = write_standard_output(data, size);
+        error = output_                                      ? write_standard_output(data, size)
+                : std::fwrite(data, 1, size, stderr) == size ? 0
+                                                             : EIO;
         return error == 0;
     }
     int error = 0;
-};
 
-// Standard error. The printer keeps a failure; nobody is left to hear of it.
-class standard_error_sink final : public byte_sink {
-  public:
-    bool write(const char *data, std::size_t size) override {
-        return std::fwrite(data, 1, size, stderr) == size;
-    }
+  private:
+    bool output_;
 };
 
 // The last line of a run that --strict fails.
@@ -65,12 +63,12 @@ bool print(const std::function<void(text_out &)> &lines, bool quiet, const file_
            std::string &error) {
     if (quiet)
         return true;
-    standard_output_sink console_sink;
-    text_out console(console_sink, "\n", buffers.text(), buffers.size());
+    console_sink sink(true);
+    text_out console(sink, "\n", buffers.text(), buffers.size());
     lines(console);
     if (console.flush())
         return true;
-    error = std::string("standard output: ") + std::strerror(console_sink.error);
+    error = std::string("standard output: ") + std::strerror(sink.error);
     return false;
 }
 
@@ -99,7 +97,7 @@ bool read_and_check(const std::string &list_path, map_table &table, file_buffers
         checks.take(read);
     }
     sort_map_table(table);
-    standard_error_sink error_sink;
+    console_sink error_sink(false);
     text_out out(error_sink, "\n", buffers.text(), buffers.size());
     waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
     waypoints.directory = shown(waypoints.directory);
