@@ -32,25 +32,25 @@ static_assert(OUTPUT_FILES[LOADER_INDEX].emit == emit_loader, "the loader's plac
 
 // Tells why the run fails; returns `status`.
 int fail(const std::string &message, int status = 1) {
-    std::fprintf(stderr, "mapemit: %s\n", message.c_str());
+    // In pieces, allocating nothing: it tells of a lack of memory too.
+    for (const std::string_view piece :
+         {std::string_view("mapemit: "), std::string_view(message), std::string_view("\n")})
+        write_standard(2, piece.data(), piece.size());
     return status;
 }
 
-// Standard output, or standard error, of whose failure nobody is left to hear. The printer
-// writes nothing more after a failure.
+// Standard output (1) or error (2): the printer writes nothing more after a failure.
 class console_sink final : public byte_sink {
   public:
-    explicit console_sink(bool output) : output_(output) {}
+    explicit console_sink(int stream) : stream_(stream) {}
     bool write(const char *data, std::size_t size) override {
-        error = output_                                      ? write_standard_output(data, size)
-                : std::fwrite(data, 1, size, stderr) == size ? 0
-                                                             : EIO;
+        error = write_standard(stream_, data, size);
         return error == 0;
     }
     int error = 0;
 
   private:
-    bool output_;
+    int stream_;
 };
 
 // The last line of a run that --strict fails.
@@ -63,7 +63,7 @@ bool print(const std::function<void(text_out &)> &lines, bool quiet, const file_
            std::string &error) {
     if (quiet)
         return true;
-    console_sink sink(true);
+    console_sink sink(1);
     text_out console(sink, "\n", buffers.text(), buffers.size());
     lines(console);
     if (console.flush())
@@ -97,7 +97,7 @@ bool read_and_check(const std::string &list_path, map_table &table, file_buffers
         checks.take(read);
     }
     sort_map_table(table);
-    console_sink error_sink(false);
+    console_sink error_sink(2);
     text_out out(error_sink, "\n", buffers.text(), buffers.size());
     waypoint_files waypoints = list_waypoint_files(WAYPOINT_DIRECTORY);
     waypoints.directory = shown(waypoints.directory);

@@ -9,9 +9,9 @@
 // closed, each open on the null device for the other direction, so that no file the run opens
 // takes their place and using one fails as a closed one does ("Bad file descriptor").
 void hold_closed_standard_descriptors();
-// Writes all of `data` to standard output, waiting while a non-blocking one is full; 0 or an
-// errno value.
-int write_standard_output(const char *data, std::size_t size);
+// Writes all of `data` to standard output (`stream` 1) or error (2), in its mode, waiting while
+// a non-blocking one is full; 0 or an errno value.
+int write_standard(int stream, const char *data, std::size_t size);
 
 // Makes `directory` the working directory; 0 or an errno value.
 int change_working_directory(const std::string &directory);

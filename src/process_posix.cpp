@@ -18,8 +18,8 @@ void hold_closed_standard_descriptors() {
             open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
 }
 
-int write_standard_output(const char *data, std::size_t size) {
-    return write_file(STDOUT_FILENO, data, size);
+int write_standard(int stream, const char *data, std::size_t size) {
+    return write_file(stream, data, size);
 }
 
 int change_working_directory(const std::string &directory) {

@@ -28,11 +28,10 @@ BOOL WINAPI on_console_event(DWORD event) {
 // missing, and a write to one that is missing fails (EBADF): nothing to do.
 void hold_closed_standard_descriptors() {}
 
-// Standard output in its mode, text or binary, as stdout writes it.
-int write_standard_output(const char *data, std::size_t size) {
+int write_standard(int stream, const char *data, std::size_t size) {
     while (size > 0) {
         const unsigned chunk = static_cast<unsigned>(size < (1u << 30) ? size : (1u << 30));
-        const int n = _write(1, data, chunk);
+        const int n = _write(stream, data, chunk);
         if (n <= 0)
             return n < 0 ? errno : EIO;
         data += n;

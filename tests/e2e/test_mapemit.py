@@ -1012,23 +1012,30 @@ class Failures(Scratch):
                 self.assert_clean_tree()
 
     @unittest.skipIf(not LINUX, LINUX_ONLY)
-    def test_a_non_blocking_standard_output(self):
+    def test_non_blocking_standard_streams(self):
+        # A pipe that is full and does not block (as a terminal shared with such a program can
+        # be): the run waits for its reader, on either stream, and nothing is lost. Without
+        # waypoint files every name warns; --strict adds the last line of a failed run.
         import fcntl
 
-        self.put_list("names_1000")
-        read_end, write_end = os.pipe()
-        fcntl.fcntl(write_end, fcntl.F_SETPIPE_SZ, 4096)  # less than the listing
-        os.set_blocking(write_end, False)
-        process = subprocess.Popen(self.command(), cwd=self.maps, stdout=write_end,
-                                   stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
-        os.close(write_end)
-        time.sleep(0.2)  # the run finds the pipe full
-        with os.fdopen(read_end, "rb") as reader:
-            listing = reader.read()
-        _, stderr = process.communicate(timeout=60)
-        self.assertEqual((process.returncode, stderr), (0, b""))
-        self.assertEqual(listing, golden("names_1000", "stdout.txt"))
-        self.assert_outputs_are("names_1000")
+        write(os.path.join(self.maps, "maplist.txt"), golden("names_1000", "maplist.txt"))
+        expected = {"stdout": (0, golden("names_1000", "stdout.txt")),
+                    "stderr": (1, self.run_tool("--strict").stderr)}
+        self.assertRegex(expected["stderr"][1].decode(), r"(?s)warning: .*--strict made")
+        for stream, args in [("stdout", ()), ("stderr", ("--strict",))]:
+            with self.subTest(stream):
+                read_end, write_end = os.pipe()
+                fcntl.fcntl(write_end, fcntl.F_SETPIPE_SZ, 4096)  # less than the text
+                os.set_blocking(write_end, False)
+                streams = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+                streams[stream] = write_end
+                process = subprocess.Popen(self.command(*args), cwd=self.maps,
+                                           stdin=subprocess.DEVNULL, **streams)
+                os.close(write_end)
+                time.sleep(0.2)  # the run finds the pipe full
+                with os.fdopen(read_end, "rb") as reader:
+                    text = reader.read()
+                self.assertEqual((process.wait(timeout=60), text), expected[stream])
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0]] + UNITTEST_ARGS, verbosity=2)
