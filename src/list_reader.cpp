@@ -8,16 +8,13 @@
 #include <utility>
 
 namespace {
-
 const char CTRL_Z = 0x1a;
-
-} // namespace
+}
 
 map_list::map_list(std::string_view text, bool decoded, bool text_mode)
     : map_list(big_block(text.size() + 1), 0, text.size(), true, text_mode) {
     if (!text.empty())
         std::memcpy(bytes_.data(), text.data(), text.size());
-    bytes_.data()[size_] = '\0';
     if (!decoded)
         ctrl_z_ = this->text().find(CTRL_Z);
 }
@@ -156,26 +153,22 @@ bool read_map_list(const std::string &path, map_list &list, std::string &error) 
     }
     big_block block;
     std::size_t size = 0;
-    const int read_error =
+    int read_error =
         read_all(opened.file, opened.regular ? opened.size : 0, LIST_TEXT_MODE, block, size);
     if (path != STANDARD_INPUT_PATH)
         close_file(opened.file);
+    const std::string_view bytes(block.data(), size);
+    std::string decoded;
+    if (read_error == 0 && is_utf16(bytes))
+        decoded = utf16_to_utf8(bytes.substr(2), bytes[0] == '\xFE');
+    // Decoded, the text can outgrow what the table's 32-bit offsets reach.
+    read_error = read_error == 0 && decoded.size() > MAX_LIST_SIZE ? EFBIG : read_error;
     if (read_error != 0) {
         error = "cannot read" + quoted + std::strerror(read_error);
         return false;
     }
-    const std::string_view bytes(block.data(), size);
-    if (is_utf16(bytes)) {
-        std::string text = utf16_to_utf8(bytes.substr(2), bytes[0] == '\xFE');
-        // Decoded, the text can outgrow what the table's 32-bit offsets reach.
-        if (text.size() > MAX_LIST_SIZE) {
-            error = "cannot read" + quoted + std::strerror(EFBIG);
-            return false;
-        }
-        list = map_list(std::move(text), true);
-        return true;
-    }
     const std::size_t start = starts_with(bytes, "\xEF\xBB\xBF") ? 3 : 0;
-    list = map_list(std::move(block), start, size - start);
+    list =
+        is_utf16(bytes) ? map_list(decoded, true) : map_list(std::move(block), start, size - start);
     return true;
 }
