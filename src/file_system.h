@@ -87,8 +87,8 @@ int give_facts(os_file file, const opened_file &old);
 // Renames `from` over `to` in one step. Windows: a rename refused because another program holds
 // a file open is tried again for about a second.
 int rename_file(const std::string &from, const std::string &to);
-// Waits up to about a second until no other program holds `path` open without sharing its
-// removal (Windows); EBUSY if one still does. Elsewhere nothing holds a file: 0.
+// Waits up to about a second until no program holds `path` open (Windows); EBUSY if one still
+// does. Elsewhere nothing holds a file: 0.
 int await_release(const std::string &path);
 
 // Writing a file in place. open_for_writing opens the file that `opened` holds again, at its

@@ -324,7 +324,9 @@ int rename_file(const std::string &from, const std::string &to) {
 int await_release(const std::string &path) {
     const std::wstring name = wide(path);
     for (int attempt = 1;; ++attempt) {
-        const HANDLE handle = CreateFileW(name.c_str(), DELETE, SHARE_ALL, nullptr, OPEN_EXISTING,
+        // Shared with nobody: a rename over a file fails while any handle holds it, one that
+        // shares its removal too.
+        const HANDLE handle = CreateFileW(name.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
                                           FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (handle != INVALID_HANDLE_VALUE)
             CloseHandle(handle);

@@ -240,23 +240,27 @@ bool output_set::outcome(output &file, int write_error, std::string &error) {
     return write_error == 0 && !interrupted();
 }
 
-// Whether `file` can be put in place, changing nothing: "" or why not.
-std::string output_set::make_sure(const output &file) const {
-    int error = 0;
-    if (!file.unchanged && file.in_place)
-        error = make_room(file.old, file.size);
-    else if (!file.unchanged && file.old.file != NO_FILE && await_release(file.old.destination))
+// Whether `file` can be put in place, changing nothing: "" or why not. A file to be renamed
+// over is closed first: Windows renames over no file that is open, the run's own handle's too.
+std::string output_set::make_sure(output &file) {
+    if (file.unchanged)
+        return "";
+    const int error = file.in_place ? make_room(file.old, file.size) : 0;
+    if (error != 0)
+        return shown(file.target) + ": " + std::strerror(error);
+    if (file.in_place || file.old.file == NO_FILE)
+        return "";
+    close_file(file.old.file);
+    file.old.file = NO_FILE;
+    if (await_release(file.old.destination) != 0)
         return shown(file.target) +
                ": another program holds it open, so it cannot be replaced: close it, then run "
                "again";
-    return error == 0 ? "" : shown(file.target) + ": " + std::strerror(error);
+    return "";
 }
 
 int output_set::put_in_place(output &file) {
-    if (!file.in_place) {
-        if (file.old.file != NO_FILE) // Windows renames no file that is open
-            close_file(file.old.file);
-        file.old.file = NO_FILE;
+    if (!file.in_place) { // its old file closed by make_sure
         const int error = rename_file(file.temporary, file.old.destination);
         file.renamed = error == 0;
         if (file.renamed)
@@ -280,7 +284,7 @@ int output_set::put_in_place(output &file) {
 
 bool output_set::commit(int (*tell)(const std::string &message)) {
     std::string error = interrupted() ? "interrupted" : "";
-    for (const output &file : outputs_)
+    for (output &file : outputs_)
         if (error.empty())
             error = make_sure(file);
     if (!error.empty()) {

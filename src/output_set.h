@@ -94,7 +94,7 @@ class output_set {
     int write_text(output &file, const emit_text &emit, const file_buffers &buffers);
     bool outcome(output &file, int write_error, std::string &error);
     void remove_temporary(output &file);
-    std::string make_sure(const output &file) const;
+    std::string make_sure(output &file);
     int put_in_place(output &file);
     std::string commit_failure(const output &failed, int error) const;
 

@@ -683,6 +683,7 @@ class WindowsFiles(Scratch):
             ("an editor that holds it all the time", "readwrite", None, False),
             ("a scanner that holds it for 8 s", "readwrite", "8000", False),
             ("a reader that shares reading only, for 0.6 s", "read", "600", True),
+            ("a viewer that shares deleting too, all the time", "all", None, False),
         ]
         for what, share, hold, succeeds in cases:
             with self.subTest(what):
