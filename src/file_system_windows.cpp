@@ -32,9 +32,8 @@ os_file file_of(HANDLE handle) {
     return reinterpret_cast<os_file>(handle);
 }
 
-// Paths are narrow here, in the process's code page (UTF-8, as the manifest asks, from Windows 10
-// version 1903 on; the system's own code page before, as the command line is then), and UTF-16
-// to the system.
+// Paths are narrow here, in the process's code page (UTF-8 as the manifest asks, from Windows
+// 10 1903 on; before, the system's, as the command line's), and UTF-16 to the system.
 std::wstring wide(const std::string &text) {
     std::wstring result(text.size() + 1, L'\0'); // no character takes more units than bytes
     const int size = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &result[0],
