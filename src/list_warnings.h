@@ -11,20 +11,32 @@
 #include "list_reader.h"
 #include "map_table.h"
 #include "text_out.h"
-#include "waypoint_directory.h"
 
 // Longest map name whose loader, "map_" and the name, fteqcc takes as an identifier (62).
 constexpr std::size_t MAX_IDENTIFIER_NAME_SIZE = 58;
 
+// What the waypoint directory holds, listed once per run.
+struct waypoint_files {
+    std::string directory;          // as the warnings name it: "../maps"
+    bool exists = false;            // false when it is missing or not a directory
+    std::string error;              // why it could not be listed, when it exists
+    std::vector<std::string> files; // names of the entries in it that are not directories
+};
+
+// Lists `directory`.
+waypoint_files list_waypoint_files(const std::string &directory);
+
 // Looks at the reads of one list as the table is filled, and then, with the sorted table,
-// writes warnings in the form editors understand, "<list>:<line>: warning: ...", in line
-// order and at most one of each kind per line, for lines that:
+// writes warnings "<list>:<line>: warning: ...", in line order and at most one of each kind
+// per line, for lines that:
 // - give more than one name (longer than one read);
 // - hold a carriage return that does not end them;
 // - hold the list's first Ctrl-Z (which ends the list on Windows only);
 // - give an empty name, saying why;
-// - are not of the form map_<name>.qc, saying how (see line_forms.h; the first read of a line
-//   is looked at, up to the list's first Ctrl-Z);
+// - are not of the form map_<name>.qc, saying how: with a directory part; with the name cut
+//   short at, or followed by, a byte outside printable ASCII; with words after it; with
+//   another extension; without "map_"; with "map_" or ".qc" in upper case. Only the first of
+//   these that applies is told, of the line's first read up to the list's first Ctrl-Z;
 // - give a name with a byte that cannot appear in a QuakeC identifier (anything but letters,
 //   digits and "_"), or else one longer than MAX_IDENTIFIER_NAME_SIZE;
 // - give a name already given by an earlier line, or one that an earlier line gives in other
