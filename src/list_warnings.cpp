@@ -43,9 +43,6 @@ const std::string FIXED_TEXTS[] = {
         " per line",
 };
 
-bool is_blank(char c) {
-    return c == ' ' || c == '\t';
-}
 bool is_upper(char c) {
     return c >= 'A' && c <= 'Z';
 }
@@ -69,113 +66,66 @@ std::string file_key(std::string_view name) {
     return FILE_NAMES_IGNORE_CASE ? lower_case(name) : std::string(name);
 }
 
-// How a list line departs from map_<name>.qc: the first of these that applies.
-enum class line_form {
-    waypoint,
-    directory_part,
-    no_name,
-    cut_short,
-    odd_byte,
-    words_after,
-    other_extension,
-    no_prefix,
-    upper_case
-};
-
-// A line's first read up to the list's first Ctrl-Z, taken apart around the name of
-// `name_size` bytes that the reader took from it.
-struct line_parts {
-    std::string_view text;      // the line up to its carriage return or line feed
-    std::string_view name;      // the map name it gives (none where a Ctrl-Z cuts it)
-    std::size_t end;            // where the name ends (after the prefix at least)
-    std::size_t after;          // where a blank follows the extension, or else the name
-    std::string_view extension; // from a "." that ends the name up to `after`
-    std::size_t odd; // the first byte from `end` on outside printable ASCII and not blank
-    line_form form;
-};
-
-line_form form_of(const line_parts &l) {
-    if (l.text.find_last_of("/\\") != std::string_view::npos)
-        return line_form::directory_part;
-    if (l.name.empty())
-        return line_form::no_name;
-    if (l.odd < l.text.size())
-        return l.odd == l.end ? line_form::cut_short : line_form::odd_byte;
-    if (l.text.find_first_not_of(" \t", l.after) != std::string_view::npos)
-        return line_form::words_after;
-    if (!l.extension.empty() && lower_case(l.extension) != SUFFIX)
-        return line_form::other_extension;
-    const std::string_view prefix = l.text.substr(0, PREFIX.size());
-    if (lower_case(prefix) != PREFIX)
-        return line_form::no_prefix;
-    // As old DOS and Windows tools save file names: "MAP_DM4.QC".
-    if (prefix != PREFIX || (!l.extension.empty() && l.extension != SUFFIX))
-        return line_form::upper_case;
-    return line_form::waypoint;
-}
-
-line_parts parts_of(std::string_view line, std::size_t name_size) {
-    line_parts l;
-    const std::string_view text = l.text = line.substr(0, line.find_first_of("\r\n"));
-    l.name = text.size() > PREFIX.size() ? text.substr(PREFIX.size(), name_size) : "";
-    l.end = PREFIX.size() + l.name.size();
-    l.after = std::min(text.find_first_of(" \t", l.end), text.size());
-    if (l.end < text.size() && text[l.end] == '.')
-        l.extension = text.substr(l.end, l.after - l.end);
-    for (l.odd = l.end; l.odd < text.size(); ++l.odd)
-        if ((text[l.odd] < 0x20 || text[l.odd] >= 0x7f) && !is_blank(text[l.odd]))
-            break;
-    l.form = form_of(l);
-    return l;
-}
-
 // Names the character at `at` as messages show it ('ö', '\xe9'), and its column.
 std::string odd_character(std::string_view text, std::size_t at) {
     const std::size_t size = std::max<std::size_t>(shown_size(text.substr(at)), 1);
     return "'" + escaped(text.substr(at, size)) + "', column " + std::to_string(at + 1);
 }
 
-std::string upper_case_warning(const line_parts &l) {
-    const std::string written = escaped(l.text.substr(0, l.end + l.extension.size()));
-    const std::string name = escaped(l.name), lower = lower_case(name);
+// What a warning says of a line that starts `written`, its "map_<name>.qc" with "map_" or
+// ".qc" in upper case, as old DOS and Windows tools save file names.
+std::string upper_case_warning(std::string_view written, std::string_view name_given) {
+    const std::string shown = escaped(written), name = escaped(name_given);
+    const std::string lower = lower_case(name);
     const std::string effect =
-        std::any_of(l.name.begin(), l.name.end(), is_upper)
+        std::any_of(name.begin(), name.end(), is_upper)
             ? "the map name '" + name + "' keeps its letter case, and a server started with 'map " +
                   lower + "' will not match it"
             : "the loader source includes 'maps/map_" + name +
-                  ".qc', which systems that tell letter case apart do not find as '" + written +
-                  "'";
-    return "line has 'map_' or '.qc' in upper case, '" + written + "': " + effect +
+                  ".qc', which systems that tell letter case apart do not find as '" + shown + "'";
+    return "line has 'map_' or '.qc' in upper case, '" + shown + "': " + effect +
            "; rename the waypoint file in lower case, or list it so: map_" + lower + ".qc";
 }
 
-// What a warning says of a line whose form is neither waypoint nor no_name.
-std::string form_warning(const line_parts &l, const std::string &directory) {
-    const std::string name = escaped(l.name);
-    const std::string outside = ", which is outside printable ASCII" + EXPECTED + " in ASCII";
-    switch (l.form) {
-    case line_form::directory_part:
-        return "line has a directory part, '" +
-               escaped(l.text.substr(0, l.text.find_last_of("/\\") + 1)) +
+// What a warning says of how `line` departs from map_<name>.qc, the first way that applies,
+// or "" where it gives no name or has that form; `line` is a line's first read up to the
+// list's first Ctrl-Z, from which the reader took a name of `name_size` bytes.
+std::string form_warning(std::string_view line, std::size_t name_size,
+                         const std::string &directory) {
+    const std::string_view text = line.substr(0, line.find_first_of("\r\n"));
+    if (const std::size_t slash = text.find_last_of("/\\"); slash != std::string_view::npos)
+        return "line has a directory part, '" + escaped(text.substr(0, slash + 1)) +
                "'; the list holds the waypoint file names alone, " + FORM + ", as they stand in " +
                directory;
-    case line_form::cut_short:
-        return "map name '" + name + "' is cut short at " + odd_character(l.text, l.odd) + outside;
-    case line_form::odd_byte:
-        return "line has " + odd_character(l.text, l.odd) + ", after the map name '" + name + "'" +
-               outside;
-    case line_form::words_after:
-        return "line has words after the map name '" + name + "', which are ignored" + EXPECTED +
+    // A carriage return or Ctrl-Z may cut the line short of the name.
+    const std::string_view name = text.size() > 4 ? text.substr(4, name_size) : "";
+    if (name.empty())
+        return "";
+    const std::size_t end = 4 + name.size();
+    std::size_t odd = end; // the first byte after the name outside printable ASCII, not blank
+    while (odd < text.size() && ((text[odd] >= 0x20 && text[odd] < 0x7f) || text[odd] == '\t'))
+        ++odd;
+    const std::string shown = escaped(name);
+    if (odd < text.size())
+        return (odd == end ? "map name '" + shown + "' is cut short at " + odd_character(text, odd)
+                           : "line has " + odd_character(text, odd) + ", after the map name '" +
+                                 shown + "'") +
+               ", which is outside printable ASCII" + EXPECTED + " in ASCII";
+    // What follows the name now is a blank, or an extension up to one.
+    const std::size_t after = std::min(text.find_first_of(" \t", end), text.size());
+    const std::string_view extension = text.substr(end, after - end), prefix = text.substr(0, 4);
+    if (text.find_first_not_of(" \t", after) != std::string_view::npos)
+        return "line has words after the map name '" + shown + "', which are ignored" + EXPECTED +
                " alone on the line";
-    case line_form::other_extension:
-        return "line has the extension '" + escaped(l.extension) + "', not '.qc'" + EXPECTED;
-    case line_form::no_prefix:
+    if (!extension.empty() && lower_case(extension) != SUFFIX)
+        return "line has the extension '" + escaped(extension) + "', not '.qc'" + EXPECTED;
+    if (lower_case(prefix) != PREFIX)
         return "line does not start with 'map_', yet its first four characters are dropped, "
                "giving the map name '" +
-               name + "'" + EXPECTED;
-    default:
-        return upper_case_warning(l);
-    }
+               shown + "'" + EXPECTED;
+    if (prefix != PREFIX || (!extension.empty() && extension != SUFFIX))
+        return upper_case_warning(text.substr(0, after), name);
+    return "";
 }
 
 // What a warning says of a line that gives an empty name (`line`: none for the rest of a
@@ -193,7 +143,7 @@ std::string empty_name_warning(std::string_view line) {
               ", and the first four are dropped";
     else if (text[PREFIX.size()] == '.')
         why = "the line holds only an extension after its first four characters";
-    else if (is_blank(text[PREFIX.size()]))
+    else if (text[PREFIX.size()] == ' ' || text[PREFIX.size()] == '\t')
         why = "a blank follows its first four characters";
     else
         why = "the name would start at " + odd_character(text, PREFIX.size()) +
@@ -208,7 +158,7 @@ std::string say(const finding &f, const map_table &table, const std::string &dir
     if (f.kind == EMPTY_NAME)
         return empty_name_warning(f.text);
     if (f.kind == LINE_FORM)
-        return form_warning(parts_of(f.text, f.name_size), directory);
+        return form_warning(f.text, f.name_size, directory);
     const std::string name = escaped(f.kind < DUPLICATE_NAME ? f.text : table.name(f.position));
     const std::string map_name = "map name '" + name + "' ";
     switch (f.kind) {
@@ -281,14 +231,11 @@ void find_letter_case(const map_table &table, std::vector<finding> &found) {
         const std::string_view first = table.name(group[begin].position);
         std::size_t other = begin; // the first line spelling it unlike `first`, once seen
         for (end = begin; end < group.size() && group[end].key == group[begin].key; ++end) {
-            const bool differs = table.name(group[end].position) != first;
+            const folded &f = group[end];
+            const bool differs = table.name(f.position) != first;
+            const std::uint32_t earlier = group[differs ? begin : other].position;
             if (differs || other != begin)
-                found.push_back({group[end].line,
-                                 LETTER_CASE,
-                                 0,
-                                 {},
-                                 group[end].position,
-                                 group[differs ? begin : other].position});
+                found.push_back({f.line, LETTER_CASE, 0, {}, f.position, earlier});
             other = differs && other == begin ? end : other;
         }
     }
@@ -304,10 +251,10 @@ void sort_waypoints(const waypoint_files &files, const map_table &table,
     std::sort(listed.begin(), listed.end());
     for (const std::string &file : files.files) {
         const std::string key = file_key(file);
-        if (key.size() < PREFIX.size() + SUFFIX.size() || key.compare(0, 4, PREFIX) != 0 ||
-            key.compare(key.size() - SUFFIX.size(), SUFFIX.size(), SUFFIX) != 0)
+        if (key.size() < 7 || key.compare(0, 4, PREFIX) != 0 ||
+            key.compare(key.size() - 3, 3, SUFFIX) != 0)
             continue;
-        const std::string name = file.substr(4, file.size() - PREFIX.size() - SUFFIX.size());
+        const std::string name = file.substr(4, file.size() - 7);
         waypoints.push_back(file_key(name));
         const bool found = FILE_NAMES_IGNORE_CASE
                                ? std::binary_search(listed.begin(), listed.end(), waypoints.back())
@@ -355,21 +302,20 @@ void list_warnings::take(const list_read &read) {
         text.substr(4 + name.size()) == ".qc\n" && name.size() <= MAX_IDENTIFIER_NAME_SIZE &&
         !name.empty() && std::all_of(name.begin(), name.end(), is_plain_byte))
         return;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\r' && text.data()[i + 1] != '\n') { // the text goes on after the read
-            found_.push_back({read.line, STRAY_RETURN});
-            break;
-        }
+    const char *const end = text.data() + text.size() + 1; // the text goes on after the read
+    if (std::adjacent_find(text.data(), end,
+                           [](char a, char b) { return a == '\r' && b != '\n'; }) != end)
+        found_.push_back({read.line, STRAY_RETURN});
     if (first) {
         // A line is looked at up to the list's first Ctrl-Z, which has a warning of its own;
         // one before the line, as one past it, leaves it whole.
         const auto at = static_cast<std::size_t>(text.data() - list_.text().data());
         const std::string_view line = text.substr(0, list_.ctrl_z() - at);
         const auto name_size = static_cast<std::uint8_t>(name.size());
-        const line_form form = parts_of(line, name_size).form;
-        if (form != line_form::waypoint && form != line_form::no_name)
+        const bool told = !form_warning(line, name_size, "").empty();
+        if (told)
             found_.push_back({read.line, LINE_FORM, name_size, line});
-        if (name.empty() && form != line_form::directory_part) // told as a directory part
+        if (name.empty() && !told) // a line with a directory part is told as that
             found_.push_back({read.line, EMPTY_NAME, 0, line});
     } else if (name.empty()) {
         found_.push_back({read.line, EMPTY_NAME});
@@ -438,16 +384,11 @@ std::size_t list_warnings::show(const map_table &table, const std::string &list,
     add_table_findings(table, listed ? &waypoints : nullptr);
     const std::string directory = files != nullptr ? files->directory : "../maps";
     std::size_t written = show_lines(table, list, directory, out);
-    if (files != nullptr && !files->exists && table.count() != 0) {
-        out.line(0,
-                 FMT("%s: warning: no waypoint directory: the include lines of the generated "
-                     "source look for map_<name>.qc files there"),
-                 directory);
-        ++written;
-    }
-    if (files != nullptr && files->exists && !files->error.empty()) {
-        out.line(0, FMT("%s: warning: cannot list the waypoint directory: %s"), directory,
-                 escaped(files->error));
+    if (files != nullptr && (files->exists ? !files->error.empty() : table.count() != 0)) {
+        out.line(0, FMT("%s: warning: %s"), directory,
+                 files->exists ? "cannot list the waypoint directory: " + escaped(files->error)
+                               : "no waypoint directory: the include lines of the generated "
+                                 "source look for map_<name>.qc files there");
         ++written;
     }
     for (const std::string &file : unlisted)

@@ -26,23 +26,17 @@ struct waypoint_files {
 // Lists `directory`.
 waypoint_files list_waypoint_files(const std::string &directory);
 
-// Looks at the reads of one list as the table is filled, and then, with the sorted table,
-// writes warnings "<list>:<line>: warning: ...", in line order and at most one of each kind
-// per line, for lines that:
-// - give more than one name (longer than one read);
-// - hold a carriage return that does not end them;
-// - hold the list's first Ctrl-Z (which ends the list on Windows only);
-// - give an empty name, saying why;
-// - are not of the form map_<name>.qc, saying how: with a directory part; with the name cut
-//   short at, or followed by, a byte outside printable ASCII; with words after it; with
-//   another extension; without "map_"; with "map_" or ".qc" in upper case. Only the first of
-//   these that applies is told, of the line's first read up to the list's first Ctrl-Z;
-// - give a name with a byte that cannot appear in a QuakeC identifier (anything but letters,
-//   digits and "_"), or else one longer than MAX_IDENTIFIER_NAME_SIZE;
-// - give a name already given by an earlier line, or one that an earlier line gives in other
-//   letter case;
-// - give a usable name whose waypoint file map_<name>.qc is not in `files` (letter case
-//   ignored on Windows, as its file names do).
+// Looks at the reads of one list as the table is filled, then, with the sorted table, writes
+// warnings "<list>:<line>: warning: ...", in line order and at most one of each kind per line,
+// for lines that: are longer than one read; hold a carriage return that does not end them;
+// hold the list's first Ctrl-Z (which ends the list on Windows only); give an empty name,
+// saying why; depart from map_<name>.qc, saying how (the first way that applies to the first
+// read up to that Ctrl-Z: a directory part; the name cut short at, or followed by, a byte
+// outside printable ASCII; words after it; another extension; no "map_"; "map_" or ".qc" in
+// upper case); give a name with a byte that cannot appear in a QuakeC identifier (anything but
+// letters, digits and "_"), or else one longer than MAX_IDENTIFIER_NAME_SIZE; give a name that
+// an earlier line gives, or gives in other letter case; give a usable name whose waypoint file
+// map_<name>.qc is not in `files` (letter case ignored on Windows, as its file names do).
 // Then "<list>:1: warning: ..." for a list that gives no names; "<directory>: warning: ..."
 // when the waypoint directory is missing or cannot be listed; and "<directory>/<file>: warning:
 // ..." for each map_<name>.qc there whose name the list does not give. Names from the list and
