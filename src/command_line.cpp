@@ -72,13 +72,11 @@ std::string take_long_option(int argc, const char *const *argv, int &at, command
     const std::string argument = argv[at];
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(2, equals - 2);
-    const option_spec *found = nullptr;
-    int starts = 0;
-    for (const option_spec &spec : OPTIONS)
-        if (!name.empty() && std::strncmp(spec.long_name, name.c_str(), name.size()) == 0) {
-            found = &spec;
-            ++starts;
-        }
+    const auto named = [&](const option_spec &o) {
+        return !name.empty() && std::strncmp(o.long_name, name.c_str(), name.size()) == 0;
+    };
+    const option_spec *found = std::find_if(std::begin(OPTIONS), std::end(OPTIONS), named);
+    const auto starts = std::count_if(std::begin(OPTIONS), std::end(OPTIONS), named);
     if (starts > 1)
         note_error(result, "option '--" + escaped(name) + "' is ambiguous");
     if (starts != 1)

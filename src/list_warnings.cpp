@@ -87,21 +87,22 @@ std::string upper_case_warning(std::string_view written, std::string_view name_g
            "; rename the waypoint file in lower case, or list it so: map_" + lower + ".qc";
 }
 
-// What a warning says of how `line` departs from map_<name>.qc, the first way that applies,
-// or "" where it gives no name or has that form; `line` is a line's first read up to the
-// list's first Ctrl-Z, from which the reader took a name of `name_size` bytes.
-std::string form_warning(std::string_view line, std::size_t name_size,
-                         const std::string &directory) {
+// What a warning says of how `line`, a line's first read up to the list's first Ctrl-Z,
+// departs from map_<name>.qc, the first way that applies: a directory part; the name cut short
+// at, or followed by, a byte outside printable ASCII; words after it; another extension; no
+// "map_"; "map_" or ".qc" in upper case. "" where it gives no name or has that form.
+std::string form_warning(std::string_view line, const std::string &directory) {
     const std::string_view text = line.substr(0, line.find_first_of("\r\n"));
     if (const std::size_t slash = text.find_last_of("/\\"); slash != std::string_view::npos)
         return "line has a directory part, '" + escaped(text.substr(0, slash + 1)) +
                "'; the list holds the waypoint file names alone, " + FORM + ", as they stand in " +
                directory;
-    // A carriage return or Ctrl-Z may cut the line short of the name.
-    const std::string_view name = text.size() > 4 ? text.substr(4, name_size) : "";
-    if (name.empty())
+    std::size_t end = 4; // of the name, as the reader takes it
+    while (end < text.size() && !ends_name(text[end]))
+        ++end;
+    if (end == 4)
         return "";
-    const std::size_t end = 4 + name.size();
+    const std::string_view name = text.substr(4, end - 4);
     std::size_t odd = end; // the first byte after the name outside printable ASCII, not blank
     while (odd < text.size() && ((text[odd] >= 0x20 && text[odd] < 0x7f) || text[odd] == '\t'))
         ++odd;
@@ -158,7 +159,7 @@ std::string say(const finding &f, const map_table &table, const std::string &dir
     if (f.kind == EMPTY_NAME)
         return empty_name_warning(f.text);
     if (f.kind == LINE_FORM)
-        return form_warning(f.text, f.name_size, directory);
+        return form_warning(f.text, directory);
     const std::string name = escaped(f.kind < DUPLICATE_NAME ? f.text : table.name(f.position));
     const std::string map_name = "map name '" + name + "' ";
     switch (f.kind) {
@@ -197,9 +198,9 @@ std::size_t find_first(const map_table &table, std::string_view name) {
 finding named_finding(const map_table &table, std::pair<std::uint32_t, std::uint32_t> at) {
     const auto [line, i] = at;
     if (i == 0 || table.name(i - 1) != table.name(i))
-        return {line, MISSING_FILE, 0, {}, i};
+        return {line, MISSING_FILE, {}, i};
     const auto first = static_cast<std::uint32_t>(find_first(table, table.name(i)));
-    return {line, DUPLICATE_NAME, 0, {}, i, first};
+    return {line, DUPLICATE_NAME, {}, i, first};
 }
 
 // Lines whose names equal an earlier line's but for letter case, each named by the earliest
@@ -235,7 +236,7 @@ void find_letter_case(const map_table &table, std::vector<finding> &found) {
             const bool differs = table.name(f.position) != first;
             const std::uint32_t earlier = group[differs ? begin : other].position;
             if (differs || other != begin)
-                found.push_back({f.line, LETTER_CASE, 0, {}, f.position, earlier});
+                found.push_back({f.line, LETTER_CASE, {}, f.position, earlier});
             other = differs && other == begin ? end : other;
         }
     }
@@ -311,48 +312,17 @@ void list_warnings::take(const list_read &read) {
         // one before the line, as one past it, leaves it whole.
         const auto at = static_cast<std::size_t>(text.data() - list_.text().data());
         const std::string_view line = text.substr(0, list_.ctrl_z() - at);
-        const auto name_size = static_cast<std::uint8_t>(name.size());
-        const bool told = !form_warning(line, name_size, "").empty();
-        if (told)
-            found_.push_back({read.line, LINE_FORM, name_size, line});
-        if (name.empty() && !told) // a line with a directory part is told as that
-            found_.push_back({read.line, EMPTY_NAME, 0, line});
+        const bool told = !form_warning(line, "").empty();
+        if (told || name.empty()) // an empty name with a directory part is told as that
+            found_.push_back({read.line, told ? LINE_FORM : EMPTY_NAME, line});
     } else if (name.empty()) {
         found_.push_back({read.line, EMPTY_NAME});
     }
     if (!name.empty() && !std::all_of(name.begin(), name.end(), is_identifier_byte))
-        found_.push_back({read.line, BAD_CHARACTER, 0, name});
+        found_.push_back({read.line, BAD_CHARACTER, name});
     else if (name.size() > MAX_IDENTIFIER_NAME_SIZE)
-        found_.push_back({read.line, TOO_LONG, 0, name});
+        found_.push_back({read.line, TOO_LONG, name});
     upper_case_ = upper_case_ || std::any_of(name.begin(), name.end(), is_upper);
-}
-
-void list_warnings::add_table_findings(const map_table &table,
-                                       const std::vector<std::string> *waypoints) {
-    for (std::uint32_t i = 0; i < table.count(); ++i) {
-        const std::string_view name = table.name(i);
-        // Equal names sit together, the earliest line first: one like the name before repeats
-        // it; a usable name's waypoint file may be missing.
-        if (i > 0 && table.name(i - 1) == name
-                ? !name.empty()
-                : waypoints != nullptr && !name.empty() &&
-                      name.size() <= MAX_IDENTIFIER_NAME_SIZE &&
-                      std::all_of(name.begin(), name.end(), is_identifier_byte) &&
-                      !std::binary_search(waypoints->begin(), waypoints->end(), file_key(name)))
-            named_.emplace_back(table.line(i), i);
-    }
-    if (upper_case_) // only names with upper-case letters can differ in letter case
-        find_letter_case(table, found_);
-    if (list_.ctrl_z() != std::string_view::npos) {
-        const std::string_view before = list_.text().substr(0, list_.ctrl_z());
-        const auto line =
-            static_cast<std::uint32_t>(std::count(before.begin(), before.end(), '\n'));
-        found_.push_back({line + 1, CTRL_Z});
-    }
-    if (table.count() == 0)
-        found_.push_back({1, NO_NAMES});
-    std::stable_sort(found_.begin(), found_.end(), in_order);
-    std::sort(named_.begin(), named_.end());
 }
 
 std::size_t list_warnings::show_lines(const map_table &table, const std::string &list,
@@ -381,7 +351,28 @@ std::size_t list_warnings::show(const map_table &table, const std::string &list,
     const bool listed = files != nullptr && files->exists && files->error.empty();
     if (listed)
         sort_waypoints(*files, table, waypoints, unlisted);
-    add_table_findings(table, listed ? &waypoints : nullptr);
+    for (std::uint32_t i = 0; i < table.count(); ++i) {
+        const std::string_view name = table.name(i);
+        // Equal names sit together, the earliest line first: one like the name before repeats
+        // it; a usable name's waypoint file may be missing.
+        if (i > 0 && table.name(i - 1) == name
+                ? !name.empty()
+                : listed && !name.empty() && name.size() <= MAX_IDENTIFIER_NAME_SIZE &&
+                      std::all_of(name.begin(), name.end(), is_identifier_byte) &&
+                      !std::binary_search(waypoints.begin(), waypoints.end(), file_key(name)))
+            named_.emplace_back(table.line(i), i);
+    }
+    if (upper_case_) // only names with upper-case letters can differ in letter case
+        find_letter_case(table, found_);
+    if (list_.ctrl_z() != std::string_view::npos) {
+        const char *const text = list_.text().data();
+        const auto line = std::count(text, text + list_.ctrl_z(), '\n') + 1;
+        found_.push_back({static_cast<std::uint32_t>(line), CTRL_Z});
+    }
+    if (table.count() == 0)
+        found_.push_back({1, NO_NAMES});
+    std::stable_sort(found_.begin(), found_.end(), in_order);
+    std::sort(named_.begin(), named_.end());
     const std::string directory = files != nullptr ? files->directory : "../maps";
     std::size_t written = show_lines(table, list, directory, out);
     if (files != nullptr && (files->exists ? !files->error.empty() : table.count() != 0)) {

@@ -31,12 +31,11 @@ waypoint_files list_waypoint_files(const std::string &directory);
 // for lines that: are longer than one read; hold a carriage return that does not end them;
 // hold the list's first Ctrl-Z (which ends the list on Windows only); give an empty name,
 // saying why; depart from map_<name>.qc, saying how (the first way that applies to the first
-// read up to that Ctrl-Z: a directory part; the name cut short at, or followed by, a byte
-// outside printable ASCII; words after it; another extension; no "map_"; "map_" or ".qc" in
-// upper case); give a name with a byte that cannot appear in a QuakeC identifier (anything but
-// letters, digits and "_"), or else one longer than MAX_IDENTIFIER_NAME_SIZE; give a name that
-// an earlier line gives, or gives in other letter case; give a usable name whose waypoint file
-// map_<name>.qc is not in `files` (letter case ignored on Windows, as its file names do).
+// read up to that Ctrl-Z); give a name with a byte that cannot appear in a QuakeC identifier
+// (anything but letters, digits and "_"), or else one longer than MAX_IDENTIFIER_NAME_SIZE;
+// give a name that an earlier line gives, or gives in other letter case; give a usable name
+// whose waypoint file map_<name>.qc is not in `files` (letter case ignored on Windows, as its
+// file names do).
 // Then "<list>:1: warning: ..." for a list that gives no names; "<directory>: warning: ..."
 // when the waypoint directory is missing or cannot be listed; and "<directory>/<file>: warning:
 // ..." for each map_<name>.qc there whose name the list does not give. Names from the list and
@@ -58,13 +57,11 @@ class list_warnings {
     struct finding {
         std::uint32_t line;
         std::uint8_t kind;
-        std::uint8_t name_size = 0; // for a line's form: of the name the reader took from it
         std::string_view text = {};
         std::uint32_t position = 0, earlier = 0;
     };
 
   private:
-    void add_table_findings(const map_table &table, const std::vector<std::string> *waypoints);
     std::size_t show_lines(const map_table &table, const std::string &list,
                            const std::string &directory, text_out &out) const;
 
