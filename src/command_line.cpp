@@ -1,7 +1,9 @@
 // The command line: parsing, usage text and version.
 #include "command_line.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "escaped.h"
 
@@ -11,23 +13,26 @@
 
 namespace {
 
+const char *const LINE_ENDS = "native, lf or crlf";
+
 struct option_spec {
     char short_name; // 0: none
     const char *long_name;
-    const char *value; // what it takes, for messages ("a directory"); null: none
+    const char *value;        // what it takes, for messages ("a directory"); null: none
+    bool command_line::*flag; // what it sets, if anything
+    request what;             // what it asks for, if anything
 };
 
-const char *const LINE_ENDS = "native, lf or crlf";
-
+// No long name starts another, so a full name is never ambiguous.
 const option_spec OPTIONS[] = {
-    {'C', "directory", "a directory"},
-    {0, "check", nullptr},
-    {0, "line-ends", LINE_ENDS},
-    {'q', "quiet", nullptr},
-    {0, "strict", nullptr},
-    {0, "keep-unchanged", nullptr},
-    {'h', "help", nullptr},
-    {0, "version", nullptr},
+    {'C', "directory", "a directory", nullptr, request::run},
+    {0, "check", nullptr, &command_line::check, request::check},
+    {0, "line-ends", LINE_ENDS, nullptr, request::run},
+    {'q', "quiet", nullptr, &command_line::quiet, request::run},
+    {0, "strict", nullptr, &command_line::strict, request::run},
+    {0, "keep-unchanged", nullptr, &command_line::keep_unchanged, request::run},
+    {'h', "help", nullptr, nullptr, request::help},
+    {0, "version", nullptr, nullptr, request::version},
 };
 
 // Keeps the first error only.
@@ -36,104 +41,65 @@ void note_error(command_line &result, const std::string &error) {
         result.error = error;
 }
 
-void apply(const option_spec &spec, const std::string &value, command_line &result) {
-    const std::string name = spec.long_name;
-    if (name == "directory") {
-        result.directories.push_back(value);
-    } else if (name == "check") {
-        result.check = true;
-        if (result.what == request::run)
-            result.what = request::check;
-    } else if (name == "line-ends") {
-        if (value == "native" || value == "lf" || value == "crlf")
-            result.line_end = value == "native" ? FILE_LINE_END : value == "lf" ? "\n" : "\r\n";
-        else
-            note_error(result, std::string("option '--line-ends' takes ") + LINE_ENDS + ", not '" +
-                                   escaped(value) + "'");
-    } else if (name == "quiet") {
-        result.quiet = true;
-    } else if (name == "strict") {
-        result.strict = true;
-    } else if (name == "keep-unchanged") {
-        result.keep_unchanged = true;
-    } else if (name == "help") {
-        result.what = request::help;
-    } else if (result.what != request::help) { // --version
-        result.what = request::version;
+// Takes the option `spec`, named `shown`, into `result`, with `value` given in its argument
+// (null: none) or else, where it needs one, the next argument. An option given a value that it
+// does not take still counts, so that --check=yes is a wrong command line with --check.
+void take(const option_spec &spec, const std::string &shown, const char *value, int argc,
+          const char *const *argv, int &at, command_line &result) {
+    if (spec.value == nullptr && value != nullptr)
+        note_error(result, "option '" + shown + "' takes no value");
+    if (spec.value != nullptr && value == nullptr) {
+        if (at + 1 == argc)
+            return note_error(result, "option '" + shown + "' needs " + spec.value);
+        value = argv[++at];
     }
+    if (spec.flag != nullptr)
+        result.*spec.flag = true;
+    result.what = std::max(result.what, spec.what);
+    const std::string text = value != nullptr ? value : "";
+    if (spec.short_name == 'C')
+        result.directories.push_back(text);
+    else if (spec.value == LINE_ENDS && (text == "native" || text == "lf" || text == "crlf"))
+        result.line_end = text == "native" ? FILE_LINE_END : text == "lf" ? "\n" : "\r\n";
+    else if (spec.value == LINE_ENDS)
+        note_error(result, std::string("option '--line-ends' takes ") + LINE_ENDS + ", not '" +
+                               escaped(text) + "'");
 }
 
-// The long option named by `name` or by a start of it that no other option shares; null with
-// `ambiguous` set when several share it.
-const option_spec *find_long(const std::string &name, bool &ambiguous) {
-    const option_spec *found = nullptr;
-    int starts = 0;
-    for (const option_spec &spec : OPTIONS) {
-        if (name == spec.long_name)
-            return &spec;
-        if (!name.empty() && std::strncmp(spec.long_name, name.c_str(), name.size()) == 0) {
-            found = &spec;
-            ++starts;
-        }
-    }
-    ambiguous = starts > 1;
-    return starts == 1 ? found : nullptr;
-}
-
-const option_spec *find_short(char name) {
-    for (const option_spec &spec : OPTIONS)
-        if (spec.short_name == name)
-            return &spec;
-    return nullptr;
-}
-
-// Takes the long option in argv[at], and its value from argv[at + 1] where it needs one then,
-// into `result`; "", or the option if this tool does not know it. An option given a value that
-// it does not take still counts, so that --check=yes is a wrong command line with --check.
+// Takes the long option in argv[at], which may be shortened to a start that no other option
+// shares, into `result`; "", or the option if this tool does not know it.
 std::string take_long_option(int argc, const char *const *argv, int &at, command_line &result) {
     const std::string argument = argv[at];
     const std::size_t equals = argument.find('=');
-    const std::string name =
-        argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    bool ambiguous = false;
-    const option_spec *spec = find_long(name, ambiguous);
-    if (ambiguous)
+    const std::string name = argument.substr(2, equals - 2);
+    const auto named = [&](const option_spec &o) {
+        return !name.empty() && std::strncmp(o.long_name, name.c_str(), name.size()) == 0;
+    };
+    const option_spec *found = std::find_if(std::begin(OPTIONS), std::end(OPTIONS), named);
+    const auto starts = std::count_if(std::begin(OPTIONS), std::end(OPTIONS), named);
+    if (starts > 1)
         note_error(result, "option '--" + escaped(name) + "' is ambiguous");
-    if (spec == nullptr)
-        return ambiguous ? "" : argument;
-    const std::string shown = std::string("--") + spec->long_name;
-    if (spec->value == nullptr && equals != std::string::npos)
-        note_error(result, "option '" + shown + "' takes no value");
-    if (spec->value == nullptr || equals != std::string::npos)
-        apply(*spec, equals == std::string::npos ? "" : argument.substr(equals + 1), result);
-    else if (at + 1 < argc)
-        apply(*spec, argv[++at], result);
-    else
-        note_error(result, "option '" + shown + "' needs " + spec->value);
+    if (starts != 1)
+        return starts > 1 ? "" : argument;
+    take(*found, std::string("--") + found->long_name,
+         equals == std::string::npos ? nullptr : argv[at] + equals + 1, argc, argv, at, result);
     return "";
 }
 
-// Takes the short options in argv[at], which combine ("-qC DIR", "-qCDIR"), as above; "", or
-// the first that this tool does not know ("-x"), changing nothing then.
+// Takes the short options in argv[at], which combine ("-qC DIR", "-qCDIR"), into `result`;
+// "", or the first that this tool does not know ("-x"), changing nothing then.
 std::string take_short_options(int argc, const char *const *argv, int &at, command_line &result) {
-    const std::string argument = argv[at];
     command_line taken = result;
-    for (std::size_t i = 1; i < argument.size(); ++i) {
-        const option_spec *spec = find_short(argument[i]);
-        if (spec == nullptr)
-            return std::string("-") + argument[i];
-        if (spec->value == nullptr) {
-            apply(*spec, "", taken);
-            continue;
-        }
-        if (i + 1 < argument.size())
-            apply(*spec, argument.substr(i + 1), taken);
-        else if (at + 1 < argc)
-            apply(*spec, argv[++at], taken);
-        else
-            note_error(taken,
-                       std::string("option '-") + spec->short_name + "' needs " + spec->value);
-        break;
+    for (const char *c = argv[at] + 1; *c != '\0'; ++c) {
+        const option_spec *spec =
+            std::find_if(std::begin(OPTIONS), std::end(OPTIONS),
+                         [&](const option_spec &o) { return o.short_name == *c; });
+        if (spec == std::end(OPTIONS))
+            return std::string("-") + *c;
+        const bool value_follows = spec->value != nullptr && c[1] != '\0';
+        take(*spec, std::string("-") + *c, value_follows ? c + 1 : nullptr, argc, argv, at, taken);
+        if (spec->value != nullptr)
+            break;
     }
     result = taken;
     return "";

@@ -9,7 +9,8 @@
 
 constexpr const char *DEFAULT_MAP_LIST = "maplist.txt";
 
-enum class request { run, check, help, version };
+// What a run is asked to do, in rising precedence.
+enum class request { run, check, version, help };
 
 // An operand; one that looks like an option this tool does not know is read as a path only
 // if it names a file (checked once in the directory the run works in).

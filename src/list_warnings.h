@@ -11,26 +11,31 @@
 #include "list_reader.h"
 #include "map_table.h"
 #include "text_out.h"
-#include "waypoint_directory.h"
 
 // Longest map name whose loader, "map_" and the name, fteqcc takes as an identifier (62).
 constexpr std::size_t MAX_IDENTIFIER_NAME_SIZE = 58;
 
-// Looks at the reads of one list as the table is filled, and then, with the sorted table,
-// writes warnings in the form editors understand, "<list>:<line>: warning: ...", in line
-// order and at most one of each kind per line, for lines that:
-// - give more than one name (longer than one read);
-// - hold a carriage return that does not end them;
-// - hold the list's first Ctrl-Z (which ends the list on Windows only);
-// - give an empty name, saying why;
-// - are not of the form map_<name>.qc, saying how (see line_forms.h; the first read of a line
-//   is looked at, up to the list's first Ctrl-Z);
-// - give a name with a byte that cannot appear in a QuakeC identifier (anything but letters,
-//   digits and "_"), or else one longer than MAX_IDENTIFIER_NAME_SIZE;
-// - give a name already given by an earlier line, or one that an earlier line gives in other
-//   letter case;
-// - give a usable name whose waypoint file map_<name>.qc is not in `files` (letter case
-//   ignored on Windows, as its file names do).
+// What the waypoint directory holds, listed once per run.
+struct waypoint_files {
+    std::string directory;          // as the warnings name it: "../maps"
+    bool exists = false;            // false when it is missing or not a directory
+    std::string error;              // why it could not be listed, when it exists
+    std::vector<std::string> files; // names of the entries in it that are not directories
+};
+
+// Lists `directory`.
+waypoint_files list_waypoint_files(const std::string &directory);
+
+// Looks at the reads of one list as the table is filled, then, with the sorted table, writes
+// warnings "<list>:<line>: warning: ...", in line order and at most one of each kind per line,
+// for lines that: are longer than one read; hold a carriage return that does not end them;
+// hold the list's first Ctrl-Z (which ends the list on Windows only); give an empty name,
+// saying why; depart from map_<name>.qc, saying how (the first way that applies to the first
+// read up to that Ctrl-Z); give a name with a byte that cannot appear in a QuakeC identifier
+// (anything but letters, digits and "_"), or else one longer than MAX_IDENTIFIER_NAME_SIZE;
+// give a name that an earlier line gives, or gives in other letter case; give a usable name
+// whose waypoint file map_<name>.qc is not in `files` (letter case ignored on Windows, as its
+// file names do).
 // Then "<list>:1: warning: ..." for a list that gives no names; "<directory>: warning: ..."
 // when the waypoint directory is missing or cannot be listed; and "<directory>/<file>: warning:
 // ..." for each map_<name>.qc there whose name the list does not give. Names from the list and
@@ -52,13 +57,11 @@ class list_warnings {
     struct finding {
         std::uint32_t line;
         std::uint8_t kind;
-        std::uint8_t name_size = 0; // for a line's form: of the name the reader took from it
         std::string_view text = {};
         std::uint32_t position = 0, earlier = 0;
     };
 
   private:
-    void add_table_findings(const map_table &table, const std::vector<std::string> *waypoints);
     std::size_t show_lines(const map_table &table, const std::string &list,
                            const std::string &directory, text_out &out) const;
 

@@ -19,15 +19,12 @@ bool is_absolute(const std::string &path) {
 }
 
 void note_directory_change(const std::string &directory, const std::string &here) {
+    // "X:" and "X:dir" lead from drive X's own working directory: name the place in full.
     if (WINDOWS_COMMAND_LINE && directory.size() > 1 && directory[1] == ':' &&
-        !is_absolute(directory)) {
-        // "X:" and "X:dir" lead from drive X's own working directory: name the place in full.
+        !is_absolute(directory))
         shown_prefix = here;
-    } else {
-        if (is_absolute(directory))
-            shown_prefix.clear();
-        shown_prefix += directory;
-    }
+    else
+        shown_prefix = is_absolute(directory) ? directory : shown_prefix + directory;
     if (!shown_prefix.empty() && !is_separator(shown_prefix.back()))
         shown_prefix += WINDOWS_COMMAND_LINE && shown_prefix.find('\\') != std::string::npos &&
                                 shown_prefix.find('/') == std::string::npos
@@ -36,9 +33,7 @@ void note_directory_change(const std::string &directory, const std::string &here
 }
 
 std::string shown(const std::string &path) {
-    if (shown_prefix.empty() || path.empty() || is_absolute(path))
-        return escaped(path);
-    return escaped(shown_prefix + path);
+    return escaped(path.empty() || is_absolute(path) ? path : shown_prefix + path);
 }
 
 std::string open_failure(const std::string &reason, const opened_file &opened) {
