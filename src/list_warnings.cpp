@@ -97,33 +97,34 @@ std::string form_warning(std::string_view line, const std::string &directory) {
         return "line has a directory part, '" + escaped(text.substr(0, slash + 1)) +
                "'; the list holds the waypoint file names alone, " + FORM + ", as they stand in " +
                directory;
-    std::size_t end = 4; // of the name, as the reader takes it
-    while (end < text.size() && !ends_name(text[end]))
-        ++end;
+    // The name as the reader takes it; a Ctrl-Z may cut the line short of the prefix.
+    const std::size_t end = text.size() > 4 ? 4 + name_size(text.data() + 4, text.size() - 4) : 4;
     if (end == 4)
         return "";
     const std::string_view name = text.substr(4, end - 4);
     std::size_t odd = end; // the first byte after the name outside printable ASCII, not blank
     while (odd < text.size() && ((text[odd] >= 0x20 && text[odd] < 0x7f) || text[odd] == '\t'))
         ++odd;
-    const std::string shown = escaped(name);
+    // Made only for a message: most lines that come here have the form.
+    const auto shown = [name] { return escaped(name); };
     if (odd < text.size())
-        return (odd == end ? "map name '" + shown + "' is cut short at " + odd_character(text, odd)
-                           : "line has " + odd_character(text, odd) + ", after the map name '" +
-                                 shown + "'") +
+        return (odd == end
+                    ? "map name '" + shown() + "' is cut short at " + odd_character(text, odd)
+                    : "line has " + odd_character(text, odd) + ", after the map name '" + shown() +
+                          "'") +
                ", which is outside printable ASCII" + EXPECTED + " in ASCII";
     // What follows the name now is a blank, or an extension up to one.
     const std::size_t after = std::min(text.find_first_of(" \t", end), text.size());
     const std::string_view extension = text.substr(end, after - end), prefix = text.substr(0, 4);
     if (text.find_first_not_of(" \t", after) != std::string_view::npos)
-        return "line has words after the map name '" + shown + "', which are ignored" + EXPECTED +
+        return "line has words after the map name '" + shown() + "', which are ignored" + EXPECTED +
                " alone on the line";
     if (!extension.empty() && lower_case(extension) != SUFFIX)
         return "line has the extension '" + escaped(extension) + "', not '.qc'" + EXPECTED;
     if (lower_case(prefix) != PREFIX)
         return "line does not start with 'map_', yet its first four characters are dropped, "
                "giving the map name '" +
-               shown + "'" + EXPECTED;
+               shown() + "'" + EXPECTED;
     if (prefix != PREFIX || (!extension.empty() && extension != SUFFIX))
         return upper_case_warning(text.substr(0, after), name);
     return "";
