@@ -13,7 +13,7 @@
 // big_block_windows.cpp implement it.
 class big_block {
   public:
-    static constexpr std::size_t HUGE_BLOCK_MIN = 1024 * 1024;
+    static constexpr std::size_t HUGE_BLOCK_MIN = 256 * 1024;
 
     big_block() = default;
     explicit big_block(std::size_t size);

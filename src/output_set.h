@@ -19,9 +19,9 @@
 // touched once for the whole run: a text buffer and a block to read into, each of size().
 class file_buffers {
   public:
-    // Sized to hold the biggest file's text for a small list, up to 1 MiB each.
+    // About the size of the biggest text, up to 1 MiB each: a small list's stay in plain pages.
     static std::size_t size_for(std::size_t list_size) {
-        return std::clamp<std::size_t>(16 * list_size, 64 * 1024, 1024 * 1024);
+        return std::clamp<std::size_t>(8 * list_size, 64 * 1024, 1024 * 1024);
     }
     file_buffers() = default;
     explicit file_buffers(std::size_t size) : size_(size), memory_(2 * size) {}
