@@ -373,7 +373,13 @@ std::size_t list_warnings::show(const map_table &table, const std::string &list,
     if (table.count() == 0)
         found_.push_back({1, NO_NAMES});
     std::stable_sort(found_.begin(), found_.end(), in_order);
-    std::sort(named_.begin(), named_.end());
+    // By line, and on one line (a long one) its repeats before its missing files, as in_order.
+    std::sort(named_.begin(), named_.end(), [&table](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        const int kind_a = named_finding(table, a).kind, kind_b = named_finding(table, b).kind;
+        return kind_a != kind_b ? kind_a < kind_b : a.second < b.second;
+    });
     const std::string directory = files != nullptr ? files->directory : "../maps";
     std::size_t written = show_lines(table, list, directory, out);
     if (files != nullptr && (files->exists ? !files->error.empty() : table.count() != 0)) {

@@ -32,10 +32,22 @@ static_assert(OUTPUT_FILES[LOADER_INDEX].emit == emit_loader, "the loader's plac
 
 // Tells why the run fails; returns `status`.
 int fail(const std::string &message, int status = 1) {
-    // In pieces, allocating nothing: it tells of a lack of memory too.
-    for (const std::string_view piece :
+    // One write, so that runs sharing standard error (make -j) keep their lines whole, from a
+    // buffer of its own, as it tells of a lack of memory too.
+    char line[4096];
+    std::size_t size = 0;
+    for (std::string_view piece :
          {std::string_view("mapemit: "), std::string_view(message), std::string_view("\n")})
-        write_standard(2, piece.data(), piece.size());
+        for (std::size_t n; !piece.empty(); piece.remove_prefix(n)) {
+            if (size == sizeof line) { // a longer message goes in several writes
+                write_standard(2, line, size);
+                size = 0;
+            }
+            n = std::min(piece.size(), sizeof line - size);
+            std::memcpy(line + size, piece.data(), n);
+            size += n;
+        }
+    write_standard(2, line, size);
     return status;
 }
 

@@ -304,6 +304,13 @@ TEST(ListWarnings, NameMissingAndUnlistedWaypointFiles) {
           "map_.txt", "mapx_dm7.qc"},
          "../maps/map_aa.qc: warning: waypoint file is not in the map list 'maps/list.txt'\n"
          "../maps/map_zz.qc: warning: waypoint file is not in the map list 'maps/list.txt'\n"},
+        {"a long line: each kind once, a repeat before a missing file",
+         "map_a" + std::string(250, '.') + "1234a" + std::string(250, '.') + "1234b.qc\n",
+         {},
+         W + "1: warning: line is longer than 254 characters and is read as several map names\n" +
+             W + "1: warning: line has the extension '" + std::string(250, '.') + "', not '.qc'" +
+             FORM + W + "1: warning: map name 'a' is already given by line 1\n" + W +
+             "1: warning: map name 'a' has no waypoint file '../maps/map_a.qc'\n"},
         {"letter case follows the platform's file names",
          "map_dm4.qc\n",
          {"map_DM4.qc"},

@@ -1791,5 +1791,19 @@ class Descriptors(Base):
                 self.assertEqual(stray(self.root), [])
 
 
+    @needs_strace
+    def test_a_failure_is_told_in_one_write(self):
+        # Runs that share standard error (make -j into one log) keep their lines whole: a
+        # failure's message is one write, and a very long one whole writes in order.
+        for name, one_write in [("missing.txt", True), ("m" * 5000 + ".txt", False)]:
+            with self.subTest(one_write=one_write):
+                wrapper = ["strace", "-f", "-s", "8192", "-e", "trace=write", "-o", self.trace]
+                result = self.run_tool(name, wrapper=wrapper)
+                told = re.findall(r'write\(2, "(.*)", \d+\) = \d+$', self.traced(), re.M)
+                self.assertEqual("".join(told), result.stderr.decode().replace("\n", "\\n"))
+                self.assertRegex(told[0], r"^mapemit: cannot open map list ")
+                if one_write:
+                    self.assertEqual(len(told), 1)
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0]] + UNITTEST_ARGS, verbosity=2)
