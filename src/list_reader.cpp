@@ -158,17 +158,16 @@ bool read_map_list(const std::string &path, map_list &list, std::string &error) 
     if (path != STANDARD_INPUT_PATH)
         close_file(opened.file);
     const std::string_view bytes(block.data(), size);
-    std::string decoded;
-    if (read_error == 0 && is_utf16(bytes))
-        decoded = utf16_to_utf8(bytes.substr(2), bytes[0] == '\xFE');
+    const bool utf16 = read_error == 0 && is_utf16(bytes);
+    const std::string decoded = utf16 ? utf16_to_utf8(bytes.substr(2), bytes[0] == '\xFE') : "";
     // Decoded, the text can outgrow what the table's 32-bit offsets reach.
-    read_error = read_error == 0 && decoded.size() > MAX_LIST_SIZE ? EFBIG : read_error;
+    if (read_error == 0 && decoded.size() > MAX_LIST_SIZE)
+        read_error = EFBIG;
     if (read_error != 0) {
         error = "cannot read" + quoted + std::strerror(read_error);
         return false;
     }
     const std::size_t start = starts_with(bytes, "\xEF\xBB\xBF") ? 3 : 0;
-    list =
-        is_utf16(bytes) ? map_list(decoded, true) : map_list(std::move(block), start, size - start);
+    list = utf16 ? map_list(decoded, true) : map_list(std::move(block), start, size - start);
     return true;
 }

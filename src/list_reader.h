@@ -64,7 +64,8 @@ class map_list {
 struct list_read {
     std::uint32_t line = 0; // 1-based
     // Its bytes, the line end included (a CR LF pair as two bytes, in text mode too). The
-    // list's text goes on after it by at least one byte.
+    // list's text goes on after it by at least one byte: the next read's first, the Ctrl-Z that
+    // ended text mode, or the zero byte after the text.
     std::string_view text;
     // The map name it gives, followed in the text by a byte that ends a name unless it is
     // MAX_NAME_SIZE long; where empty, it points at such a byte too.

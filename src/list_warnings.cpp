@@ -52,6 +52,11 @@ bool is_plain_byte(char c) { // no warning is about a name of these alone
 bool is_identifier_byte(char c) {
     return is_plain_byte(c) || is_upper(c);
 }
+// A name that makes a QuakeC identifier after "map_": one whose waypoint file is looked for.
+bool is_usable(std::string_view name) {
+    return !name.empty() && name.size() <= MAX_IDENTIFIER_NAME_SIZE &&
+           std::all_of(name.begin(), name.end(), is_identifier_byte);
+}
 
 // `text` with A to Z in lower case.
 std::string lower_case(std::string_view text) {
@@ -358,8 +363,7 @@ std::size_t list_warnings::show(const map_table &table, const std::string &list,
         // it; a usable name's waypoint file may be missing.
         if (i > 0 && table.name(i - 1) == name
                 ? !name.empty()
-                : listed && !name.empty() && name.size() <= MAX_IDENTIFIER_NAME_SIZE &&
-                      std::all_of(name.begin(), name.end(), is_identifier_byte) &&
+                : listed && is_usable(name) &&
                       !std::binary_search(waypoints.begin(), waypoints.end(), file_key(name)))
             named_.emplace_back(table.line(i), i);
     }
@@ -375,10 +379,9 @@ std::size_t list_warnings::show(const map_table &table, const std::string &list,
     std::stable_sort(found_.begin(), found_.end(), in_order);
     // By line, and on one line (a long one) its repeats before its missing files, as in_order.
     std::sort(named_.begin(), named_.end(), [&table](const auto &a, const auto &b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        const int kind_a = named_finding(table, a).kind, kind_b = named_finding(table, b).kind;
-        return kind_a != kind_b ? kind_a < kind_b : a.second < b.second;
+        return a.first != b.first ? a.first < b.first
+                                  : std::pair(named_finding(table, a).kind, a.second) <
+                                        std::pair(named_finding(table, b).kind, b.second);
     });
     const std::string directory = files != nullptr ? files->directory : "../maps";
     std::size_t written = show_lines(table, list, directory, out);
