@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <linux/limits.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -28,16 +27,23 @@ int fd_of(os_file file) {
 }
 
 // Copies every extended attribute of `from` to `to`: access control lists and whatever else
-// the file systems keep. Linux takes no list or value longer than these buffers.
+// the file systems keep. Each list and value is asked for its size first: most files have
+// none or one, and buffers of the largest size the kernel takes would be filled for nothing.
 int copy_attributes(int from, int to) {
-    std::vector<char> names(XATTR_LIST_MAX), value(XATTR_SIZE_MAX);
-    const ssize_t size = flistxattr(from, names.data(), names.size());
+    ssize_t size = flistxattr(from, nullptr, 0);
     if (size < 0)
         return errno == ENOTSUP ? 0 : errno;
+    std::vector<char> names(static_cast<std::size_t>(size));
+    size = flistxattr(from, names.data(), names.size());
+    if (size < 0)
+        return errno;
     for (const char *name = names.data(); name < names.data() + size;
          name += std::strlen(name) + 1) {
+        const ssize_t length = fgetxattr(from, name, nullptr, 0);
+        std::vector<char> value(length > 0 ? static_cast<std::size_t>(length) : 1);
         const ssize_t got = fgetxattr(from, name, value.data(), value.size());
-        if (got < 0 || fsetxattr(to, name, value.data(), static_cast<std::size_t>(got), 0) != 0)
+        if (length < 0 || got < 0 ||
+            fsetxattr(to, name, value.data(), static_cast<std::size_t>(got), 0) != 0)
             return errno;
     }
     return 0;
