@@ -6,24 +6,25 @@ void emit_aliases(const map_table &table, text_out &out) {
 
     int group = 1;
     for (std::size_t first = 0; first < count; first += ALIAS_GROUP_SIZE, ++group) {
-        out.line(0, FMT("void() map_aliases_%i ="), group);
-        out.line(0, FMT("{"));
-        out.line(1, FMT("msg_entity = self;"));
+        out.line(0, "void() map_aliases_", group, " =");
+        out.line(0, "{");
+        out.line(1, "msg_entity = self;");
         for (std::size_t i = first; i < count && i < first + ALIAS_GROUP_SIZE; ++i)
-            out.line(1, FMT(R"(stuffcmd("alias %s \"cmd %s\"\n");)"), table.name(i), table.name(i));
-        out.line(0, FMT("};"));
+            out.line(1, R"(stuffcmd("alias )", table.name(i), R"( \"cmd )", table.name(i),
+                     R"(\"\n");)");
+        out.line(0, "};");
     }
 
-    out.line(0, FMT("float(float groupnum) map_aliases ="));
-    out.line(0, FMT("{"));
+    out.line(0, "float(float groupnum) map_aliases =");
+    out.line(0, "{");
     group = 1;
     for (std::size_t first = 0; first < count; first += ALIAS_GROUP_SIZE, ++group) {
-        out.line(1, FMT("if (groupnum == %i)"), group);
-        out.line(1, FMT("{"));
-        out.line(2, FMT("map_aliases_%i();"), group);
-        out.line(2, FMT("return 1;"));
-        out.line(1, FMT("}"));
+        out.line(1, "if (groupnum == ", group, ")");
+        out.line(1, "{");
+        out.line(2, "map_aliases_", group, "();");
+        out.line(2, "return 1;");
+        out.line(1, "}");
     }
-    out.line(1, FMT("return 0;"));
-    out.line(0, FMT("};"));
+    out.line(1, "return 0;");
+    out.line(0, "};");
 }

@@ -9,21 +9,24 @@ void emit_listing(const map_table &table, text_out &out) {
     const bool three = count <= LISTING_THREE_COLUMN_MAX;
     const std::size_t columns = three ? 3 : 4;
     const std::size_t rows = (count + columns - 1) / columns;
+    // Each name padded to its column's width; column-major: row q holds positions q, q + rows,
+    // ...; positions past the end read as "".
+    const std::size_t width = three ? 13 : 9;
+    const auto cell = [&](std::size_t position) { return padded{width, table.name(position)}; };
 
     for (int i = 0; i < 6; ++i)
-        out.line(0, FMT(""));
-    out.line(0, FMT("void() Sprintmaps ="));
-    out.line(0, FMT("{"));
-    out.line(1, FMT(R"(sprint_qz(self, 2, "%s:\n");)"), SUPPORTED_MAPS);
-    // Column-major: row q holds positions q, q + rows, ...; positions past the end read as "".
+        out.line(0, "");
+    out.line(0, "void() Sprintmaps =");
+    out.line(0, "{");
+    out.line(1, R"(sprint_qz(self, 2, ")", SUPPORTED_MAPS, R"(:\n");)");
     for (std::size_t q = 0; q < rows; ++q) {
         if (three)
-            out.line(1, FMT(R"(sprint_qz(self, 2, "%13s %13s %13s\n");)"), table.name(q),
-                     table.name(q + rows), table.name(q + 2 * rows));
+            out.line(1, R"(sprint_qz(self, 2, ")", cell(q), " ", cell(q + rows), " ",
+                     cell(q + 2 * rows), R"(\n");)");
         else
-            out.line(1, FMT(R"(sprint_qz(self, 2, "%9s %9s %9s %9s\n");)"), table.name(q),
-                     table.name(q + rows), table.name(q + 2 * rows), table.name(q + 3 * rows));
+            out.line(1, R"(sprint_qz(self, 2, ")", cell(q), " ", cell(q + rows), " ",
+                     cell(q + 2 * rows), " ", cell(q + 3 * rows), R"(\n");)");
     }
-    out.line(0, FMT("};"));
-    out.line(0, FMT(""));
+    out.line(0, "};");
+    out.line(0, "");
 }

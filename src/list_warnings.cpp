@@ -345,7 +345,7 @@ std::size_t list_warnings::show_lines(const map_table &table, const std::string 
         if (last.line == f.line && last.kind == f.kind) // lines start at 1
             continue;
         last = f;
-        out.line(0, FMT("%s:%i: warning: %s"), list, f.line, say(f, table, directory));
+        out.line(0, list, ":", f.line, ": warning: ", say(f, table, directory));
         ++written;
     }
     return written;
@@ -386,15 +386,15 @@ std::size_t list_warnings::show(const map_table &table, const std::string &list,
     const std::string directory = files != nullptr ? files->directory : "../maps";
     std::size_t written = show_lines(table, list, directory, out);
     if (files != nullptr && (files->exists ? !files->error.empty() : table.count() != 0)) {
-        out.line(0, FMT("%s: warning: %s"), directory,
+        out.line(0, directory, ": warning: ",
                  files->exists ? "cannot list the waypoint directory: " + escaped(files->error)
                                : "no waypoint directory: the include lines of the generated "
                                  "source look for map_<name>.qc files there");
         ++written;
     }
     for (const std::string &file : unlisted)
-        out.line(0, FMT("%s/%s: warning: waypoint file is not in the map list '%s'"), directory,
-                 escaped(file), list);
+        out.line(0, directory, "/", escaped(file), ": warning: waypoint file is not in the map list '",
+                 list, "'");
     out.flush();
     return written + unlisted.size();
 }

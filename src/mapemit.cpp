@@ -181,7 +181,7 @@ int check(const map_table &table, const command_line &command, const file_buffer
     }
     const auto lines = [&](text_out &console) {
         for (const std::string &line : report)
-            console.line(0, FMT("%s"), line);
+            console.line(0, line);
     };
     if (!print(lines, command.quiet, buffers, error))
         return fail(error, CANNOT_CHECK);

@@ -7,14 +7,12 @@
 
 text_out::text_out(byte_sink &sink, std::string_view line_end, char *buffer, std::size_t size)
     : sink_(sink), line_end_size_(line_end.size()), buffer_(buffer), size_(size) {
-    assert(line_end.size() <= MAX_LINE_END);
+    assert(line_end.size() <= LINE_END_ROOM);
     std::memcpy(line_end_, line_end.data(), line_end.size());
 }
 
-char *text_out::put_value(char *out, std::size_t width, long long number) {
-    char digits[MAX_NUMBER_SIZE];
-    const char *end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    return put_value(out, width, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+char *text_out::put(char *out, long long number) {
+    return std::to_chars(out, out + MAX_NUMBER_SIZE, number).ptr;
 }
 
 char *text_out::make_room(std::size_t most) {
