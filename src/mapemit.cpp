@@ -2,11 +2,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <new>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "command_line.h"
 #include "emitters.h"
@@ -26,27 +24,23 @@ namespace {
 const int CANNOT_CHECK = 2;
 // Below this many names a second thread costs more than it saves.
 const std::size_t SECOND_CORE_MIN_NAMES = 10000;
-// The loader's place in OUTPUT_FILES.
+// The loader's place in OUTPUT_FILES: its text is over half of all.
 const std::size_t LOADER_INDEX = 1;
 static_assert(OUTPUT_FILES[LOADER_INDEX].emit == emit_loader, "the loader's place");
 
 // Tells why the run fails; returns `status`.
 int fail(const std::string &message, int status = 1) {
     // One write, so that runs sharing standard error (make -j) keep their lines whole, from a
-    // buffer of its own, as it tells of a lack of memory too.
-    char line[4096];
-    std::size_t size = 0;
-    for (std::string_view piece :
-         {std::string_view("mapemit: "), std::string_view(message), std::string_view("\n")})
-        for (std::size_t n; !piece.empty(); piece.remove_prefix(n)) {
-            if (size == sizeof line) { // a longer message goes in several writes
-                write_standard(2, line, size);
-                size = 0;
-            }
-            n = std::min(piece.size(), sizeof line - size);
-            std::memcpy(line + size, piece.data(), n);
-            size += n;
+    // buffer of its own, as it tells of a lack of memory too; a longer message in several.
+    char line[4096] = "mapemit: ";
+    std::size_t size = std::strlen(line);
+    for (std::size_t at = 0; at <= message.size(); ++at) {
+        if (size == sizeof line) {
+            write_standard(2, line, size);
+            size = 0;
         }
+        line[size++] = at < message.size() ? message[at] : '\n';
+    }
     write_standard(2, line, size);
     return status;
 }
@@ -70,9 +64,9 @@ int fail_strictly(const char *what) {
     return fail(std::string("--strict made the warnings above errors; ") + what);
 }
 
-// Prints to standard output, unless quiet; false, with `error` set, if that fails.
-bool print(const std::function<void(text_out &)> &lines, bool quiet, const file_buffers &buffers,
-           std::string &error) {
+// Prints `lines` to standard output, unless quiet; false, with `error` set, if that fails.
+template <typename Lines>
+bool print(const Lines &lines, bool quiet, const file_buffers &buffers, std::string &error) {
     if (quiet)
         return true;
     console_sink sink(1);
@@ -122,32 +116,20 @@ bool read_and_check(const std::string &list_path, map_table &table, file_buffers
 int write_outputs(const map_table &table, const command_line &command,
                   const file_buffers &buffers) {
     std::string error;
-    output_set files(command.keep_unchanged, command.line_end, buffers);
-    // Every output is checked before any file is made.
-    for (const output_file &file : OUTPUT_FILES)
-        if (!files.add(file.path, error))
-            return fail(error);
-    // The loader's text is over half of all: a second core writes (or compares) it while this
-    // one does the others, where the table is big enough for that to pay.
-    const bool meanwhile = table.count() >= SECOND_CORE_MIN_NAMES;
-    if (meanwhile)
-        files.write_meanwhile(LOADER_INDEX, [&](text_out &out) { emit_loader(table, out); });
-    for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
-        // The progress listing comes once the header is written.
-        if (i == LOADER_INDEX && !print([&](text_out &console) { emit_progress(table, console); },
-                                        command.quiet, buffers, error))
-            return fail(error);
-        if (!(meanwhile && i == LOADER_INDEX) &&
-            !files.write(
-                i, [&](text_out &out) { OUTPUT_FILES[i].emit(table, out); }, error)) {
-            // The files' failures are told in their order, whichever thread failed first.
-            std::string loader_error;
-            return fail(meanwhile && i > LOADER_INDEX && !files.wait(loader_error) ? loader_error
-                                                                                   : error);
-        }
-    }
-    if (meanwhile && !files.wait(error))
+    output_set files(table, command.keep_unchanged, command.line_end, buffers);
+    if (!files.open(error))
         return fail(error);
+    // A second core writes (or compares) the loader while this one does the others.
+    if (table.count() >= SECOND_CORE_MIN_NAMES)
+        files.write_meanwhile(LOADER_INDEX);
+    const auto progress = [&](text_out &console) { emit_progress(table, console); };
+    for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
+        if (!files.write(i, error))
+            return fail(error);
+        // The progress listing comes once the header is written.
+        if (i == 0 && !print(progress, command.quiet, buffers, error))
+            return fail(error);
+    }
     return files.commit([](const std::string &message) { return fail(message); }) ? 0 : 1;
 }
 
@@ -166,24 +148,20 @@ const char *state_text(file_state state, const char *line_end) {
 // comparing them as a run does; returns the exit status: 0 when all are current, 1 when any is
 // stale or missing, 2 when they cannot be read.
 int check(const map_table &table, const command_line &command, const file_buffers &buffers) {
-    std::string error;
-    output_set files(/*keep_unchanged=*/false, command.line_end, buffers, /*checking=*/true);
-    std::vector<std::string> report;
+    std::string error, report;
+    output_set files(table, /*keep_unchanged=*/false, command.line_end, buffers, /*checking=*/true);
+    if (!files.open(error))
+        return fail(error, CANNOT_CHECK);
     for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
-        const output_file &file = OUTPUT_FILES[i];
         file_state state;
-        if (!files.add(file.path, error) ||
-            !files.compare(
-                i, [&](text_out &out) { file.emit(table, out); }, state, error))
+        if (!files.compare(i, state, error))
             return fail(error, CANNOT_CHECK);
-        if (state != file_state::current)
-            report.push_back(shown(file.path) + ": " + state_text(state, command.line_end));
+        if (state != file_state::current) // a line each, the last one's end printed below
+            report += (report.empty() ? "" : "\n") + shown(OUTPUT_FILES[i].path) + ": " +
+                      state_text(state, command.line_end);
     }
-    const auto lines = [&](text_out &console) {
-        for (const std::string &line : report)
-            console.line(0, FMT("%s"), line);
-    };
-    if (!print(lines, command.quiet, buffers, error))
+    const auto lines = [&](text_out &console) { console.line(0, FMT("%s"), report); };
+    if (!report.empty() && !print(lines, command.quiet, buffers, error))
         return fail(error, CANNOT_CHECK);
     return report.empty() ? 0 : 1;
 }

@@ -69,19 +69,6 @@ class comparing_sink final : public byte_sink {
     bool differs_ = false;
 };
 
-// Whether `file` holds exactly the text that `emit` writes with `line_end`. A read error is
-// kept in `error`, and the file then counts as different.
-bool holds_text(os_file file, const emit_text &emit, const char *line_end,
-                const file_buffers &buffers, int &error) {
-    comparing_sink sink(file, buffers);
-    text_out out(sink, line_end, buffers.text(), buffers.size());
-    emit(out);
-    out.flush();
-    const bool equal = sink.equal();
-    error = sink.error;
-    return equal;
-}
-
 // How an output takes its new text, decided before any file is made (doc/replacing-files.md
 // has the table): renamed over, or written in place where a rename would lose something
 // (devices, hard links, mount roots, owners that cannot be given) or is not allowed (a folder
@@ -111,38 +98,49 @@ output_set::~output_set() {
     for (output &file : outputs_) {
         if (file.old.file != NO_FILE)
             close_file(file.old.file);
-        remove_temporary(file);
+        if (file.text != NO_FILE) // closed first: Windows removes no open file
+            close_file(file.text);
+        if (!file.temporary.empty()) {
+            remove_file(file.temporary.c_str());
+            forget_temporary(file.temporary);
+        }
     }
 }
 
-void output_set::remove_temporary(output &file) {
-    if (file.text != NO_FILE) // closed first: Windows removes no open file
-        close_file(file.text);
-    file.text = NO_FILE;
-    if (!file.temporary.empty() && !file.renamed) {
-        remove_file(file.temporary.c_str());
-        forget_temporary(file.temporary);
-    }
-    file.temporary.clear();
-}
-
-bool output_set::add(const std::string &target, std::string &error) {
-    output &file = outputs_.emplace_back();
-    file.target = target;
+bool output_set::open(std::string &error) {
     const open_purpose purpose = checking_ ? open_purpose::compare : open_purpose::replace;
-    std::string wrong = open_failure(open_file(target, purpose, file.old), file.old);
-    for (std::size_t i = 0; wrong.empty() && i + 1 < outputs_.size(); ++i)
-        if (same_file(file.old, outputs_[i].old))
-            wrong = "is the same file as " + shown(outputs_[i].target);
-    if (wrong.empty() && !checking_)
-        wrong = choose_way(file.old, file.in_place);
-    if (!wrong.empty())
-        error = shown(target) + ": " + wrong;
-    return wrong.empty();
+    for (const output_file &each : OUTPUT_FILES) {
+        output &file = outputs_.emplace_back();
+        file.target = each.path;
+        file.emit = each.emit;
+        std::string wrong = open_failure(open_file(file.target, purpose, file.old), file.old);
+        for (std::size_t i = 0; wrong.empty() && i + 1 < outputs_.size(); ++i)
+            if (same_file(file.old, outputs_[i].old))
+                wrong = "is the same file as " + shown(outputs_[i].target);
+        if (wrong.empty() && !checking_)
+            wrong = choose_way(file.old, file.in_place);
+        if (!wrong.empty()) {
+            error = shown(file.target) + ": " + wrong;
+            return false;
+        }
+    }
+    return true;
 }
 
-bool output_set::compare(std::size_t index, const emit_text &emit, file_state &state,
-                         std::string &error) {
+// Whether `file`'s old file holds exactly its text with `line_end`. A read error is kept in
+// `error`, and the file then counts as different.
+bool output_set::holds_text(const output &file, const char *line_end, const file_buffers &buffers,
+                            int &error) const {
+    comparing_sink sink(file.old.file, buffers);
+    text_out out(sink, line_end, buffers.text(), buffers.size());
+    file.emit(table_, out);
+    out.flush();
+    const bool equal = sink.equal();
+    error = sink.error;
+    return equal;
+}
+
+bool output_set::compare(std::size_t index, file_state &state, std::string &error) {
     const output &file = outputs_.at(index);
     state = file.old.file == NO_FILE ? file_state::missing : file_state::stale;
     const char *const other = std::strcmp(line_end_, "\n") == 0 ? "\r\n" : "\n";
@@ -150,7 +148,7 @@ bool output_set::compare(std::size_t index, const emit_text &emit, file_state &s
         if (state != file_state::stale)
             break;
         int read_error = 0;
-        if (holds_text(file.old.file, emit, ends, buffers_, read_error))
+        if (holds_text(file, ends, buffers_, read_error))
             state = ends == line_end_ ? file_state::current : file_state::line_ends;
         if (read_error != 0 || interrupted()) {
             error = shown(file.target) + ": " +
@@ -161,33 +159,28 @@ bool output_set::compare(std::size_t index, const emit_text &emit, file_state &s
     return true;
 }
 
-int output_set::make_temporary(output &file) {
-    const opened_file &old = file.old;
-    const bool beside =
-        !file.in_place || (old.regular && old.folder_refuses == 0 && !old.folder_append_only);
-    const int error =
-        create_temporary(beside ? directory_part(old.destination) : temporary_directory() + "/",
-                         last_component(old.destination), old, file.temporary, file.text);
-    file.temporary_failed = error != 0 && !beside;
-    if (error != 0)
-        file.temporary.clear(); // the name tried is not the run's, and may be another's file
-    return error;
-}
-
-int output_set::write_text(output &file, const emit_text &emit, const file_buffers &buffers) {
+int output_set::write_text(output &file, const file_buffers &buffers) {
     // A file whose text would not change is only read, and keeps its times. One that cannot be
     // read counts as changed.
     int read_error = 0;
     file.unchanged = keep_unchanged_ && file.old.regular && file.old.readable &&
-                     holds_text(file.old.file, emit, line_end_, buffers, read_error);
+                     holds_text(file, line_end_, buffers, read_error);
     if (file.unchanged)
         return 0;
-    int error = make_temporary(file);
-    if (error != 0)
+    const opened_file &old = file.old;
+    const bool beside =
+        !file.in_place || (old.regular && old.folder_refuses == 0 && !old.folder_append_only);
+    int error =
+        create_temporary(beside ? directory_part(old.destination) : temporary_directory() + "/",
+                         last_component(old.destination), old, file.temporary, file.text);
+    file.temporary_failed = error != 0 && !beside;
+    if (error != 0) {
+        file.temporary.clear(); // the name tried is not the run's, and may be another's file
         return error;
+    }
     file_sink sink(file.text);
     text_out out(sink, line_end_, buffers.text(), buffers.size());
-    emit(out);
+    file.emit(table_, out);
     out.flush();
     file.size = sink.written;
     if (sink.error != 0 || file.in_place)
@@ -198,37 +191,36 @@ int output_set::write_text(output &file, const emit_text &emit, const file_buffe
     return error != 0 ? error : close_error;
 }
 
-bool output_set::write(std::size_t index, const emit_text &emit, std::string &error) {
+bool output_set::write(std::size_t index, std::string &error) {
+    if (index == meanwhile_index_)
+        return true;
     output &file = outputs_.at(index);
-    return outcome(file, write_text(file, emit, buffers_), error);
+    const int write_error = write_text(file, buffers_);
+    // The files' failures are told in their order, whichever thread failed first.
+    if (write_error != 0 && meanwhile_index_ < index && !wait(error))
+        return false;
+    return outcome(file, write_error, error);
 }
 
-void output_set::write_meanwhile(std::size_t index, const emit_text &emit) {
-    output &file = outputs_.at(index);
-    meanwhile_index_ = index;
+void output_set::write_meanwhile(std::size_t index) {
     hold_interrupts(); // started while interrupts are held, the thread never takes them
     try {
-        second_buffers_ = std::make_unique<file_buffers>(buffers_.size());
-        meanwhile_ = std::async(std::launch::async, [this, &file, emit] {
-            return write_text(file, emit, *second_buffers_);
+        second_buffers_ = file_buffers(buffers_.size());
+        meanwhile_ = std::async(std::launch::async, [this, index] {
+            return write_text(outputs_[index], second_buffers_);
         });
+        meanwhile_index_ = index;
     } catch (...) { // no thread to be had, or no memory for one
     }
     release_interrupts();
-    if (!meanwhile_.valid()) {
-        std::promise<int> done;
-        done.set_value(write_text(file, emit, buffers_));
-        meanwhile_ = done.get_future();
-    }
 }
 
+// The outcome of the write on the second thread, where there is one.
 bool output_set::wait(std::string &error) {
-    return outcome(outputs_.at(meanwhile_index_), meanwhile_.get(), error);
+    return !meanwhile_.valid() || outcome(outputs_[meanwhile_index_], meanwhile_.get(), error);
 }
 
-bool output_set::outcome(output &file, int write_error, std::string &error) {
-    if (file.unchanged) // a file found unchanged needs no temporary file
-        remove_temporary(file);
+bool output_set::outcome(const output &file, int write_error, std::string &error) const {
     if (write_error != 0)
         error = shown(file.target) + ": " +
                 (file.temporary_failed
@@ -262,9 +254,10 @@ std::string output_set::make_sure(output &file) {
 int output_set::put_in_place(output &file) {
     if (!file.in_place) { // its old file closed by make_sure
         const int error = rename_file(file.temporary, file.old.destination);
-        file.renamed = error == 0;
-        if (file.renamed)
+        if (error == 0) { // no longer the run's to remove
             forget_temporary(file.temporary);
+            file.temporary.clear();
+        }
         return error;
     }
     // Copied from the temporary file through a static block: nothing is allocated from the
@@ -284,6 +277,7 @@ int output_set::put_in_place(output &file) {
 
 bool output_set::commit(int (*tell)(const std::string &message)) {
     std::string error = interrupted() ? "interrupted" : "";
+    wait(error); // a failure on the second thread comes first
     for (output &file : outputs_)
         if (error.empty())
             error = make_sure(file);
@@ -294,29 +288,25 @@ bool output_set::commit(int (*tell)(const std::string &message)) {
     // Nothing is allocated from here to the end of the last write, and an interrupt waits but
     // for the writes to devices, which may wait for their reader.
     hold_interrupts();
-    bool held = true;
-    output *failed = nullptr;
-    int failure = 0;
-    for (int stage = 0; stage < 3 && failed == nullptr; ++stage) {
-        if (stage == 2) {
+    for (int stage = 0; stage < 3; ++stage) {
+        if (stage == 2)
             release_interrupts();
-            held = false;
-        }
-        for (output &file : outputs_)
-            if (failed == nullptr && stage_of(file.in_place, file.old) == stage) {
-                failure = file.unchanged ? 0 : put_in_place(file);
-                file.done = failure == 0;
-                failed = failure != 0 ? &file : nullptr;
+        for (output &file : outputs_) {
+            if (stage_of(file.in_place, file.old) != stage)
+                continue;
+            if (const int failure = file.unchanged ? 0 : put_in_place(file); failure != 0) {
+                tell(commit_failure(file, failure)); // before a held interrupt ends the run
+                if (stage < 2)
+                    release_interrupts();
+                return false;
             }
+            file.done = true;
+        }
     }
-    if (failed != nullptr) // told before an interrupt that came meanwhile ends the run
-        tell(commit_failure(*failed, failure));
-    if (held)
-        release_interrupts();
     // On Windows an interrupt that came meanwhile ends the run now, as a signal does elsewhere.
-    if (failed == nullptr && interrupted())
+    if (interrupted())
         tell("interrupted");
-    return failed == nullptr && !interrupted();
+    return !interrupted();
 }
 
 // Which file failed and, where others were replaced already, which are new and which old.
