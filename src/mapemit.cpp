@@ -112,58 +112,36 @@ bool read_and_check(const std::string &list_path, map_table &table, file_buffers
 }
 
 // Writes the four files, each to a temporary file first, and puts them in place once all are
-// complete; returns the exit status.
-int write_outputs(const map_table &table, const command_line &command,
-                  const file_buffers &buffers) {
-    std::string error;
-    output_set files(table, command.keep_unchanged, command.line_end, buffers);
+// complete. With --check, only compares them, as a run opens and compares them, and names each
+// that is not current. Returns the exit status: --check's is 0 when all are current, 1 when any
+// is stale or missing, 2 when they cannot be read.
+int generate(const map_table &table, const command_line &command, const file_buffers &buffers) {
+    const bool checking = command.what == request::check;
+    const int failed = checking ? CANNOT_CHECK : 1;
+    std::string error, report;
+    output_set files(table, command.keep_unchanged, command.line_end, buffers, checking);
     if (!files.open(error))
-        return fail(error);
+        return fail(error, failed);
     // A second core writes (or compares) the loader while this one does the others.
-    if (table.count() >= SECOND_CORE_MIN_NAMES)
+    if (!checking && table.count() >= SECOND_CORE_MIN_NAMES)
         files.write_meanwhile(LOADER_INDEX);
     const auto progress = [&](text_out &console) { emit_progress(table, console); };
     for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
-        if (!files.write(i, error))
-            return fail(error);
+        const char *stale = nullptr;
+        if (checking ? !files.compare(i, stale, error) : !files.write(i, error))
+            return fail(error, failed);
+        if (stale != nullptr) // a line each, the last one's end printed below
+            report += (report.empty() ? "" : "\n") + shown(OUTPUT_FILES[i].path) + ": " + stale;
         // The progress listing comes once the header is written.
-        if (i == 0 && !print(progress, command.quiet, buffers, error))
+        if (i == 0 && !checking && !print(progress, command.quiet, buffers, error))
             return fail(error);
-    }
-    return files.commit([](const std::string &message) { return fail(message); }) ? 0 : 1;
-}
-
-// What --check says of a file that is not current.
-const char *state_text(file_state state, const char *line_end) {
-    if (state == file_state::missing)
-        return "missing";
-    if (state == file_state::stale)
-        return "out of date";
-    return std::strcmp(line_end, "\n") == 0
-               ? "out of date (only line ends differ: CR LF on disk, LF expected)"
-               : "out of date (only line ends differ: LF on disk, CR LF expected)";
-}
-
-// Compares the four files with what a run would write, writing nothing, and opening and
-// comparing them as a run does; returns the exit status: 0 when all are current, 1 when any is
-// stale or missing, 2 when they cannot be read.
-int check(const map_table &table, const command_line &command, const file_buffers &buffers) {
-    std::string error, report;
-    output_set files(table, /*keep_unchanged=*/false, command.line_end, buffers, /*checking=*/true);
-    if (!files.open(error))
-        return fail(error, CANNOT_CHECK);
-    for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
-        file_state state;
-        if (!files.compare(i, state, error))
-            return fail(error, CANNOT_CHECK);
-        if (state != file_state::current) // a line each, the last one's end printed below
-            report += (report.empty() ? "" : "\n") + shown(OUTPUT_FILES[i].path) + ": " +
-                      state_text(state, command.line_end);
     }
     const auto lines = [&](text_out &console) { console.line(0, FMT("%s"), report); };
     if (!report.empty() && !print(lines, command.quiet, buffers, error))
         return fail(error, CANNOT_CHECK);
-    return report.empty() ? 0 : 1;
+    if (checking)
+        return report.empty() ? 0 : 1;
+    return files.commit([](const std::string &message) { return fail(message); }) ? 0 : 1;
 }
 
 // Generates (or with --check, compares) the four files from the list; returns the exit status.
@@ -175,15 +153,11 @@ int run(const std::string &list_path, const command_line &command, std::size_t w
     if (!read_and_check(list_path, table, buffers, warnings, error))
         return fail(error, failed);
     const bool strict_fails = command.strict && warnings != 0;
-    if (command.what == request::check) {
-        const int status = check(table, command, buffers);
-        if (status == CANNOT_CHECK || !strict_fails)
-            return status;
-        return fail_strictly("the check fails");
-    }
-    if (strict_fails)
-        return fail_strictly("nothing was written");
-    return write_outputs(table, command, buffers);
+    if (command.what != request::check)
+        return strict_fails ? fail_strictly("nothing was written")
+                            : generate(table, command, buffers);
+    const int status = generate(table, command, buffers);
+    return status == CANNOT_CHECK || !strict_fails ? status : fail_strictly("the check fails");
 }
 
 // Runs the command; returns the exit status.

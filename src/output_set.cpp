@@ -10,13 +10,14 @@
 
 namespace {
 
-// Writes text to a file, counting its bytes. The first failure is kept; later writes are refused.
+using output = output_set::output;
+
+// Writes text to a file, counting its bytes.
 class file_sink final : public byte_sink {
   public:
     explicit file_sink(os_file file) : file_(file) {}
     bool write(const char *data, std::size_t size) override {
-        if (error == 0)
-            error = write_file(file_, data, size);
+        error = write_file(file_, data, size); // never called again once it fails
         written += size;
         return error == 0;
     }
@@ -27,39 +28,33 @@ class file_sink final : public byte_sink {
     os_file file_;
 };
 
-// Reads a file from its start in blocks as the text comes, and refuses the text at the first
-// difference, so that the printer stops.
+// Compares the text with a file's from its start, reading a block at a time as the text comes,
+// and refuses the text at the first difference, so that the printer stops.
 class comparing_sink final : public byte_sink {
   public:
     comparing_sink(os_file file, const file_buffers &buffers) : file_(file), buffers_(buffers) {}
     bool write(const char *data, std::size_t size) override {
-        while (size > 0 && !differs_) {
-            if (at_ == got_ && !refill()) {
-                differs_ = true; // the file ends first, or cannot be read
+        for (std::size_t n = 0; size > 0 && !differs_; data += n, size -= n) {
+            if (at_ == got_ && !refill())
                 break;
-            }
-            const std::size_t n = std::min(size, got_ - at_);
+            n = std::min(size, got_ - at_);
             differs_ = std::memcmp(data, buffers_.block() + at_, n) != 0;
             at_ += n;
-            data += n;
-            size -= n;
         }
         return !differs_;
     }
     // After the last of the text: whether the file holds exactly that text, and no more.
-    bool equal() {
-        if (!differs_ && (at_ < got_ || refill()))
-            differs_ = true;
-        return !differs_ && error == 0;
-    }
+    bool equal() { return !differs_ && at_ == got_ && !refill() && error == 0; }
     int error = 0;
 
   private:
+    // Reads the next block; false, the text then differing, where the file ends or fails.
     bool refill() {
         at_ = 0;
         error = read_file_at(file_, offset_, buffers_.block(), buffers_.size(), got_);
         offset_ += got_;
-        return error == 0 && got_ != 0;
+        differs_ = error != 0 || got_ == 0;
+        return !differs_;
     }
 
     os_file file_;
@@ -88,6 +83,90 @@ std::string choose_way(opened_file &old, bool &in_place) {
 // The order in which files are put in place: renamed, written in place, devices.
 int stage_of(bool in_place, const opened_file &old) {
     return !in_place ? 0 : old.file == NO_FILE || old.regular ? 1 : 2;
+}
+
+// Whether `file`'s old file holds exactly its text with `line_end`. A read error is kept in
+// `error`, and the file then counts as different.
+bool holds_text(const output &file, const map_table &table, const char *line_end,
+                const file_buffers &buffers, int &error) {
+    comparing_sink sink(file.old.file, buffers);
+    text_out out(sink, line_end, buffers.text(), buffers.size());
+    file.emit(table, out);
+    out.flush();
+    const bool equal = sink.equal();
+    error = sink.error;
+    return equal;
+}
+
+bool outcome(const output &file, int write_error, std::string &error) {
+    if (write_error != 0)
+        error = shown(file.target) + ": " +
+                (file.temporary_failed
+                     ? "cannot make its temporary file in '" + shown(temporary_directory()) + "': "
+                     : std::string()) +
+                std::strerror(write_error);
+    else if (interrupted())
+        error = "interrupted";
+    return write_error == 0 && !interrupted();
+}
+
+// Whether `file` can be put in place, changing nothing: "" or why not. A file to be renamed
+// over is closed first: Windows renames over no file that is open, the run's own handle's too.
+std::string make_sure(output &file) {
+    const int error = file.in_place && !file.unchanged ? make_room(file.old, file.size) : 0;
+    if (error != 0)
+        return shown(file.target) + ": " + std::strerror(error);
+    if (file.in_place || file.unchanged || file.old.file == NO_FILE)
+        return "";
+    close_file(file.old.file);
+    file.old.file = NO_FILE;
+    if (await_release(file.old.destination) == 0)
+        return "";
+    return shown(file.target) +
+           ": another program holds it open, so it cannot be replaced: close it, then run again";
+}
+
+int put_in_place(output &file) {
+    if (!file.in_place) { // its old file closed by make_sure
+        const int error = rename_file(file.temporary, file.old.destination);
+        if (error == 0) { // no longer the run's to remove
+            forget_temporary(file.temporary);
+            file.temporary.clear();
+        }
+        return error;
+    }
+    // Copied from the temporary file through a static block: nothing is allocated from the
+    // first rename on.
+    static char block[64 * 1024];
+    int error = file.old.file == NO_FILE ? open_for_writing(file.old) : 0;
+    std::size_t got = 0;
+    for (std::uint64_t at = 0; error == 0 && at < file.size; at += got) {
+        error = read_file_at(file.text, at, block, sizeof block, got);
+        if (error == 0 && got == 0)
+            error = EIO; // the text is shorter than it was written
+        if (error == 0)
+            error = write_file(file.old.file, block, got);
+    }
+    return error != 0 ? error : end_in_place(file.old, file.size);
+}
+
+// Which file failed and, where others were replaced already, which are new and which old.
+std::string commit_failure(const std::vector<output> &outputs, const output &failed, int error) {
+    std::string message = shown(failed.target) + ": " + std::strerror(error);
+    const bool incomplete = failed.in_place && failed.old.regular;
+    if (incomplete)
+        message += "; it may be incomplete";
+    std::string new_files, old_files;
+    for (const output &file : outputs)
+        if (&file != &failed) {
+            std::string &list = file.done ? new_files : old_files;
+            list += (list.empty() ? "" : ", ") + shown(file.target);
+        }
+    if (!new_files.empty())
+        message += "; new: " + new_files + (old_files.empty() ? "" : "; old: " + old_files);
+    if (!new_files.empty() || incomplete)
+        message += "; the next run writes the set whole";
+    return message;
 }
 
 } // namespace
@@ -127,36 +206,24 @@ bool output_set::open(std::string &error) {
     return true;
 }
 
-// Whether `file`'s old file holds exactly its text with `line_end`. A read error is kept in
-// `error`, and the file then counts as different.
-bool output_set::holds_text(const output &file, const char *line_end, const file_buffers &buffers,
-                            int &error) const {
-    comparing_sink sink(file.old.file, buffers);
-    text_out out(sink, line_end, buffers.text(), buffers.size());
-    file.emit(table_, out);
-    out.flush();
-    const bool equal = sink.equal();
-    error = sink.error;
-    return equal;
-}
-
-bool output_set::compare(std::size_t index, file_state &state, std::string &error) {
+bool output_set::compare(std::size_t index, const char *&stale, std::string &error) {
     const output &file = outputs_.at(index);
-    state = file.old.file == NO_FILE ? file_state::missing : file_state::stale;
-    const char *const other = std::strcmp(line_end_, "\n") == 0 ? "\r\n" : "\n";
-    for (const char *const ends : {line_end_, other}) {
-        if (state != file_state::stale)
-            break;
-        int read_error = 0;
-        if (holds_text(file, ends, buffers_, read_error))
-            state = ends == line_end_ ? file_state::current : file_state::line_ends;
-        if (read_error != 0 || interrupted()) {
-            error = shown(file.target) + ": " +
-                    (interrupted() ? "interrupted" : std::strerror(read_error));
-            return false;
-        }
+    int read_error = 0;
+    stale = nullptr;
+    if (file.old.file == NO_FILE) {
+        stale = "missing";
+    } else if (!holds_text(file, table_, line_end_, buffers_, read_error) && read_error == 0 &&
+               !interrupted()) {
+        const bool lf = std::strcmp(line_end_, "\n") == 0;
+        stale = "out of date";
+        if (holds_text(file, table_, lf ? "\r\n" : "\n", buffers_, read_error))
+            stale = lf ? "out of date (only line ends differ: CR LF on disk, LF expected)"
+                       : "out of date (only line ends differ: LF on disk, CR LF expected)";
     }
-    return true;
+    if (read_error == 0 && !interrupted())
+        return true;
+    error = shown(file.target) + ": " + (interrupted() ? "interrupted" : std::strerror(read_error));
+    return false;
 }
 
 int output_set::write_text(output &file, const file_buffers &buffers) {
@@ -164,7 +231,7 @@ int output_set::write_text(output &file, const file_buffers &buffers) {
     // read counts as changed.
     int read_error = 0;
     file.unchanged = keep_unchanged_ && file.old.regular && file.old.readable &&
-                     holds_text(file, line_end_, buffers, read_error);
+                     holds_text(file, table_, line_end_, buffers, read_error);
     if (file.unchanged)
         return 0;
     const opened_file &old = file.old;
@@ -220,67 +287,11 @@ bool output_set::wait(std::string &error) {
     return !meanwhile_.valid() || outcome(outputs_[meanwhile_index_], meanwhile_.get(), error);
 }
 
-bool output_set::outcome(const output &file, int write_error, std::string &error) const {
-    if (write_error != 0)
-        error = shown(file.target) + ": " +
-                (file.temporary_failed
-                     ? "cannot make its temporary file in '" + shown(temporary_directory()) + "': "
-                     : std::string()) +
-                std::strerror(write_error);
-    else if (interrupted())
-        error = "interrupted";
-    return write_error == 0 && !interrupted();
-}
-
-// Whether `file` can be put in place, changing nothing: "" or why not. A file to be renamed
-// over is closed first: Windows renames over no file that is open, the run's own handle's too.
-std::string output_set::make_sure(output &file) {
-    if (file.unchanged)
-        return "";
-    const int error = file.in_place ? make_room(file.old, file.size) : 0;
-    if (error != 0)
-        return shown(file.target) + ": " + std::strerror(error);
-    if (file.in_place || file.old.file == NO_FILE)
-        return "";
-    close_file(file.old.file);
-    file.old.file = NO_FILE;
-    if (await_release(file.old.destination) != 0)
-        return shown(file.target) +
-               ": another program holds it open, so it cannot be replaced: close it, then run "
-               "again";
-    return "";
-}
-
-int output_set::put_in_place(output &file) {
-    if (!file.in_place) { // its old file closed by make_sure
-        const int error = rename_file(file.temporary, file.old.destination);
-        if (error == 0) { // no longer the run's to remove
-            forget_temporary(file.temporary);
-            file.temporary.clear();
-        }
-        return error;
-    }
-    // Copied from the temporary file through a static block: nothing is allocated from the
-    // first rename on.
-    static char block[64 * 1024];
-    int error = file.old.file == NO_FILE ? open_for_writing(file.old) : 0;
-    std::size_t got = 0;
-    for (std::uint64_t at = 0; error == 0 && at < file.size; at += got) {
-        error = read_file_at(file.text, at, block, sizeof block, got);
-        if (error == 0 && got == 0)
-            error = EIO; // the text is shorter than it was written
-        if (error == 0)
-            error = write_file(file.old.file, block, got);
-    }
-    return error != 0 ? error : end_in_place(file.old, file.size);
-}
-
 bool output_set::commit(int (*tell)(const std::string &message)) {
     std::string error = interrupted() ? "interrupted" : "";
     wait(error); // a failure on the second thread comes first
-    for (output &file : outputs_)
-        if (error.empty())
-            error = make_sure(file);
+    for (std::size_t i = 0; error.empty() && i < outputs_.size(); ++i)
+        error = make_sure(outputs_[i]);
     if (!error.empty()) {
         tell(error);
         return false;
@@ -295,7 +306,8 @@ bool output_set::commit(int (*tell)(const std::string &message)) {
             if (stage_of(file.in_place, file.old) != stage)
                 continue;
             if (const int failure = file.unchanged ? 0 : put_in_place(file); failure != 0) {
-                tell(commit_failure(file, failure)); // before a held interrupt ends the run
+                tell(commit_failure(outputs_, file,
+                                    failure)); // before a held interrupt ends the run
                 if (stage < 2)
                     release_interrupts();
                 return false;
@@ -307,23 +319,4 @@ bool output_set::commit(int (*tell)(const std::string &message)) {
     if (interrupted())
         tell("interrupted");
     return !interrupted();
-}
-
-// Which file failed and, where others were replaced already, which are new and which old.
-std::string output_set::commit_failure(const output &failed, int error) const {
-    std::string message = shown(failed.target) + ": " + std::strerror(error);
-    const bool incomplete = failed.in_place && failed.old.regular;
-    if (incomplete)
-        message += "; it may be incomplete";
-    std::string new_files, old_files;
-    for (const output &file : outputs_)
-        if (&file != &failed) {
-            std::string &list = file.done ? new_files : old_files;
-            list += (list.empty() ? "" : ", ") + shown(file.target);
-        }
-    if (!new_files.empty())
-        message += "; new: " + new_files + (old_files.empty() ? "" : "; old: " + old_files);
-    if (!new_files.empty() || incomplete)
-        message += "; the next run writes the set whole";
-    return message;
 }

@@ -33,10 +33,6 @@ class file_buffers {
     big_block memory_;
 };
 
-// How a generated file on disk compares with the text a run would write. `line_ends`: stale,
-// but equal to that text with the other line ends.
-enum class file_state { current, stale, line_ends, missing };
-
 // The files of OUTPUT_FILES, numbered as there, with the text their emitters write for `table`.
 class output_set {
   public:
@@ -58,8 +54,10 @@ class output_set {
     // to "<target>: <reason>".
     bool open(std::string &error);
     // Compares target number `index` with its text: with the set's line ends, then, where that
-    // differs, with the others. False with `error` set where it cannot be read.
-    bool compare(std::size_t index, file_state &state, std::string &error);
+    // differs, with the others. `stale` is set to what --check says of a file that is not
+    // current ("missing", "out of date ..."), or null. False with `error` set where it cannot
+    // be read.
+    bool compare(std::size_t index, const char *&stale, std::string &error);
     // Writes the text of target number `index` to a temporary file: beside the target, or in
     // the temporary directory where nothing may be made there. False with `error` set: the
     // failure of the first file in the set's order, the second thread's one included.
@@ -74,7 +72,7 @@ class output_set {
     // `tell` before a held interrupt acts.
     bool commit(int (*tell)(const std::string &message));
 
-  private:
+    // One file of the set, as output_set.cpp keeps it.
     struct output {
         const char *target = nullptr; // as given, for messages
         void (*emit)(const map_table &table, text_out &out) = nullptr;
@@ -87,14 +85,10 @@ class output_set {
         bool temporary_failed = false; // in the temporary directory
         bool done = false; // holds its new text: renamed, written in place, or unchanged
     };
-    bool holds_text(const output &file, const char *line_end, const file_buffers &buffers,
-                    int &error) const;
+
+  private:
     int write_text(output &file, const file_buffers &buffers);
-    bool outcome(const output &file, int write_error, std::string &error) const;
     bool wait(std::string &error);
-    std::string make_sure(output &file);
-    int put_in_place(output &file);
-    std::string commit_failure(const output &failed, int error) const;
 
     const map_table &table_;
     bool keep_unchanged_, checking_;
