@@ -4,7 +4,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <utility>
 
 #include "command_line.h"
 #include "emitters.h"
@@ -113,10 +112,14 @@ bool read_and_check(const std::string &list_path, map_table &table, file_buffers
 
 // Writes the four files, each to a temporary file first, and puts them in place once all are
 // complete. With --check, only compares them, as a run opens and compares them, and names each
-// that is not current. Returns the exit status: --check's is 0 when all are current, 1 when any
-// is stale or missing, 2 when they cannot be read.
-int generate(const map_table &table, const command_line &command, const file_buffers &buffers) {
+// that is not current. --strict makes `warnings` fail the run. Returns the exit status: --check's
+// is 0 when all are current, 1 when any is stale or missing, 2 when they cannot be read.
+int generate(const map_table &table, const command_line &command, const file_buffers &buffers,
+             std::size_t warnings) {
     const bool checking = command.what == request::check;
+    const bool strict_fails = command.strict && warnings != 0;
+    if (strict_fails && !checking)
+        return fail_strictly("nothing was written");
     const int failed = checking ? CANNOT_CHECK : 1;
     std::string error, report;
     output_set files(table, command.keep_unchanged, command.line_end, buffers, checking);
@@ -136,28 +139,14 @@ int generate(const map_table &table, const command_line &command, const file_buf
         if (i == 0 && !checking && !print(progress, command.quiet, buffers, error))
             return fail(error);
     }
+    if (!checking)
+        return files.commit([](const std::string &message) { return fail(message); }) ? 0 : 1;
     const auto lines = [&](text_out &console) { console.line(0, FMT("%s"), report); };
     if (!report.empty() && !print(lines, command.quiet, buffers, error))
         return fail(error, CANNOT_CHECK);
-    if (checking)
-        return report.empty() ? 0 : 1;
-    return files.commit([](const std::string &message) { return fail(message); }) ? 0 : 1;
-}
-
-// Generates (or with --check, compares) the four files from the list; returns the exit status.
-int run(const std::string &list_path, const command_line &command, std::size_t warnings,
-        int failed) {
-    std::string error;
-    map_table table;
-    file_buffers buffers;
-    if (!read_and_check(list_path, table, buffers, warnings, error))
-        return fail(error, failed);
-    const bool strict_fails = command.strict && warnings != 0;
-    if (command.what != request::check)
-        return strict_fails ? fail_strictly("nothing was written")
-                            : generate(table, command, buffers);
-    const int status = generate(table, command, buffers);
-    return status == CANNOT_CHECK || !strict_fails ? status : fail_strictly("the check fails");
+    if (strict_fails)
+        return fail_strictly("the check fails");
+    return report.empty() ? 0 : 1;
 }
 
 // Runs the command; returns the exit status.
@@ -195,9 +184,14 @@ int perform(const command_line &command) {
     }
     const std::string list_path =
         command.operands.empty() ? DEFAULT_MAP_LIST : command.operands[0].text;
-    const std::size_t warnings = warn_about_operands(command);
+    std::size_t warnings = warn_about_operands(command);
     try {
-        return run(list_path, command, warnings, failed);
+        std::string error;
+        map_table table;
+        file_buffers buffers;
+        if (!read_and_check(list_path, table, buffers, warnings, error))
+            return fail(error, failed);
+        return generate(table, command, buffers, warnings);
     } catch (const std::bad_alloc &) { // unwinding has removed any temporary files by now
         return fail("out of memory", failed);
     }

@@ -32,7 +32,8 @@ class file_sink final : public byte_sink {
 // and refuses the text at the first difference, so that the printer stops.
 class comparing_sink final : public byte_sink {
   public:
-    comparing_sink(os_file file, const file_buffers &buffers) : file_(file), buffers_(buffers) {}
+    comparing_sink(os_file file, const file_buffers &buffers, int &error)
+        : file_(file), buffers_(buffers), error_(error) {}
     bool write(const char *data, std::size_t size) override {
         for (std::size_t n = 0; size > 0 && !differs_; data += n, size -= n) {
             if (at_ == got_ && !refill())
@@ -44,21 +45,21 @@ class comparing_sink final : public byte_sink {
         return !differs_;
     }
     // After the last of the text: whether the file holds exactly that text, and no more.
-    bool equal() { return !differs_ && at_ == got_ && !refill() && error == 0; }
-    int error = 0;
+    bool equal() { return !differs_ && at_ == got_ && !refill() && error_ == 0; }
 
   private:
     // Reads the next block; false, the text then differing, where the file ends or fails.
     bool refill() {
         at_ = 0;
-        error = read_file_at(file_, offset_, buffers_.block(), buffers_.size(), got_);
+        error_ = read_file_at(file_, offset_, buffers_.block(), buffers_.size(), got_);
         offset_ += got_;
-        differs_ = error != 0 || got_ == 0;
+        differs_ = error_ != 0 || got_ == 0;
         return !differs_;
     }
 
     os_file file_;
     const file_buffers &buffers_;
+    int &error_;
     std::size_t at_ = 0, got_ = 0;
     std::uint64_t offset_ = 0;
     bool differs_ = false;
@@ -89,13 +90,11 @@ int stage_of(bool in_place, const opened_file &old) {
 // `error`, and the file then counts as different.
 bool holds_text(const output &file, const map_table &table, const char *line_end,
                 const file_buffers &buffers, int &error) {
-    comparing_sink sink(file.old.file, buffers);
+    comparing_sink sink(file.old.file, buffers, error);
     text_out out(sink, line_end, buffers.text(), buffers.size());
     file.emit(table, out);
     out.flush();
-    const bool equal = sink.equal();
-    error = sink.error;
-    return equal;
+    return sink.equal();
 }
 
 bool outcome(const output &file, int write_error, std::string &error) {
@@ -306,8 +305,8 @@ bool output_set::commit(int (*tell)(const std::string &message)) {
             if (stage_of(file.in_place, file.old) != stage)
                 continue;
             if (const int failure = file.unchanged ? 0 : put_in_place(file); failure != 0) {
-                tell(commit_failure(outputs_, file,
-                                    failure)); // before a held interrupt ends the run
+                // Told before a held interrupt ends the run.
+                tell(commit_failure(outputs_, file, failure));
                 if (stage < 2)
                     release_interrupts();
                 return false;

@@ -40,11 +40,9 @@ class output_set {
     // `checking`: the files are only compared (--check), never written. Each file is printed
     // and compared through `buffers`, borrowed for the set's life.
     output_set(const map_table &table, bool keep_unchanged, const char *line_end,
-               const file_buffers &buffers, bool checking = false)
+               const file_buffers &buffers, bool checking)
         : table_(table), keep_unchanged_(keep_unchanged), checking_(checking), line_end_(line_end),
           buffers_(buffers) {}
-    output_set(const output_set &) = delete;
-    output_set &operator=(const output_set &) = delete;
     // Removes every temporary file that is not in place.
     ~output_set();
 
