@@ -47,27 +47,18 @@ int fail(const std::string &message, int status = 1) {
 // Standard output (1) or error (2): the printer writes nothing more after a failure.
 class console_sink final : public byte_sink {
   public:
-    explicit console_sink(int stream) : stream_(stream) {}
+    explicit console_sink(int stream) : stream(stream) {}
     bool write(const char *data, std::size_t size) override {
-        error = write_standard(stream_, data, size);
+        error = write_standard(stream, data, size);
         return error == 0;
     }
+    const int stream;
     int error = 0;
-
-  private:
-    int stream_;
 };
 
-// The last line of a run that --strict fails.
-int fail_strictly(const char *what) {
-    return fail(std::string("--strict made the warnings above errors; ") + what);
-}
-
-// Prints `lines` to standard output, unless quiet; false, with `error` set, if that fails.
+// Prints `lines` to standard output; false, with `error` set, if that fails.
 template <typename Lines>
-bool print(const Lines &lines, bool quiet, const file_buffers &buffers, std::string &error) {
-    if (quiet)
-        return true;
+bool print(const Lines &lines, const file_buffers &buffers, std::string &error) {
     console_sink sink(1);
     text_out console(sink, "\n", buffers.text(), buffers.size());
     lines(console);
@@ -119,7 +110,7 @@ int generate(const map_table &table, const command_line &command, const file_buf
     const bool checking = command.what == request::check;
     const bool strict_fails = command.strict && warnings != 0;
     if (strict_fails && !checking)
-        return fail_strictly("nothing was written");
+        return fail("--strict made the warnings above errors; nothing was written");
     const int failed = checking ? CANNOT_CHECK : 1;
     std::string error, report;
     output_set files(table, command.keep_unchanged, command.line_end, buffers, checking);
@@ -136,16 +127,16 @@ int generate(const map_table &table, const command_line &command, const file_buf
         if (stale != nullptr) // a line each, the last one's end printed below
             report += (report.empty() ? "" : "\n") + shown(OUTPUT_FILES[i].path) + ": " + stale;
         // The progress listing comes once the header is written.
-        if (i == 0 && !checking && !print(progress, command.quiet, buffers, error))
+        if (i == 0 && !checking && !command.quiet && !print(progress, buffers, error))
             return fail(error);
     }
     if (!checking)
         return files.commit([](const std::string &message) { return fail(message); }) ? 0 : 1;
     const auto lines = [&](text_out &console) { console.line(0, FMT("%s"), report); };
-    if (!report.empty() && !print(lines, command.quiet, buffers, error))
+    if (!report.empty() && !command.quiet && !print(lines, buffers, error))
         return fail(error, CANNOT_CHECK);
     if (strict_fails)
-        return fail_strictly("the check fails");
+        return fail("--strict made the warnings above errors; the check fails");
     return report.empty() ? 0 : 1;
 }
 
@@ -156,9 +147,7 @@ int perform(const command_line &command) {
         return fail(command.error + "; 'mapemit --help' lists the options", failed);
     if (command.what == request::help || command.what == request::version) {
         errno = 0;
-        const int status =
-            command.what == request::help ? print_help(stdout) : print_version(stdout);
-        if (status == 0)
+        if ((command.what == request::help ? print_help(stdout) : print_version(stdout)) == 0)
             return 0;
         return fail(std::string("standard output: ") + std::strerror(errno != 0 ? errno : EIO));
     }

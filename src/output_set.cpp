@@ -15,17 +15,15 @@ using output = output_set::output;
 // Writes text to a file, counting its bytes.
 class file_sink final : public byte_sink {
   public:
-    explicit file_sink(os_file file) : file_(file) {}
+    explicit file_sink(os_file file) : file(file) {}
     bool write(const char *data, std::size_t size) override {
-        error = write_file(file_, data, size); // never called again once it fails
+        error = write_file(file, data, size); // never called again once it fails
         written += size;
         return error == 0;
     }
+    const os_file file;
     int error = 0;
     std::uint64_t written = 0;
-
-  private:
-    os_file file_;
 };
 
 // Compares the text with a file's from its start, reading a block at a time as the text comes,
@@ -79,11 +77,6 @@ std::string choose_way(opened_file &old, bool &in_place) {
         (exists && (!old.regular || old.keeps_inode || old.foreign || old.folder_refuses != 0));
     const int error = in_place && exists ? open_for_writing(old) : 0;
     return error == 0 ? "" : std::strerror(error);
-}
-
-// The order in which files are put in place: renamed, written in place, devices.
-int stage_of(bool in_place, const opened_file &old) {
-    return !in_place ? 0 : old.file == NO_FILE || old.regular ? 1 : 2;
 }
 
 // Whether `file`'s old file holds exactly its text with `line_end`. A read error is kept in
@@ -141,10 +134,8 @@ int put_in_place(output &file) {
     std::size_t got = 0;
     for (std::uint64_t at = 0; error == 0 && at < file.size; at += got) {
         error = read_file_at(file.text, at, block, sizeof block, got);
-        if (error == 0 && got == 0)
-            error = EIO; // the text is shorter than it was written
-        if (error == 0)
-            error = write_file(file.old.file, block, got);
+        if (error == 0) // EIO: the text is shorter than it was written
+            error = got == 0 ? EIO : write_file(file.old.file, block, got);
     }
     return error != 0 ? error : end_in_place(file.old, file.size);
 }
@@ -295,14 +286,16 @@ bool output_set::commit(int (*tell)(const std::string &message)) {
         tell(error);
         return false;
     }
-    // Nothing is allocated from here to the end of the last write, and an interrupt waits but
-    // for the writes to devices, which may wait for their reader.
+    // Renamed first, then written in place, then devices. Nothing is allocated from here to the
+    // end of the last write, and an interrupt waits but for the writes to devices, which may
+    // wait for their reader.
     hold_interrupts();
     for (int stage = 0; stage < 3; ++stage) {
         if (stage == 2)
             release_interrupts();
         for (output &file : outputs_) {
-            if (stage_of(file.in_place, file.old) != stage)
+            const bool device = file.old.file != NO_FILE && !file.old.regular; // written in place
+            if ((device ? 2 : file.in_place ? 1 : 0) != stage)
                 continue;
             if (const int failure = file.unchanged ? 0 : put_in_place(file); failure != 0) {
                 // Told before a held interrupt ends the run.

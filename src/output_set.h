@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <future>
-#include <iterator>
 #include <string>
 #include <vector>
 
