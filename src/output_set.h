@@ -50,10 +50,9 @@ class output_set {
     // are refused; when checking, a file that is not regular. Returns false with `error` set
     // to "<target>: <reason>".
     bool open(std::string &error);
-    // Compares target number `index` with its text: with the set's line ends, then, where that
-    // differs, with the others. `stale` is set to what --check says of a file that is not
-    // current ("missing", "out of date ..."), or null. False with `error` set where it cannot
-    // be read.
+    // Compares target number `index` with its text, with the set's line ends and then the
+    // others: `stale` is what --check says of a file that is not current, else null. False with
+    // `error` set where it cannot be read.
     bool compare(std::size_t index, const char *&stale, std::string &error);
     // Writes the text of target number `index` to a temporary file: beside the target, or in
     // the temporary directory where nothing may be made there. False with `error` set: the
