@@ -2,11 +2,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <new>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "command_line.h"
 #include "emitters.h"
@@ -26,27 +23,23 @@ namespace {
 const int CANNOT_CHECK = 2;
 // Below this many names a second thread costs more than it saves.
 const std::size_t SECOND_CORE_MIN_NAMES = 10000;
-// The loader's place in OUTPUT_FILES.
+// The loader's place in OUTPUT_FILES: its text is over half of all.
 const std::size_t LOADER_INDEX = 1;
 static_assert(OUTPUT_FILES[LOADER_INDEX].emit == emit_loader, "the loader's place");
 
 // Tells why the run fails; returns `status`.
 int fail(const std::string &message, int status = 1) {
     // One write, so that runs sharing standard error (make -j) keep their lines whole, from a
-    // buffer of its own, as it tells of a lack of memory too.
-    char line[4096];
-    std::size_t size = 0;
-    for (std::string_view piece :
-         {std::string_view("mapemit: "), std::string_view(message), std::string_view("\n")})
-        for (std::size_t n; !piece.empty(); piece.remove_prefix(n)) {
-            if (size == sizeof line) { // a longer message goes in several writes
-                write_standard(2, line, size);
-                size = 0;
-            }
-            n = std::min(piece.size(), sizeof line - size);
-            std::memcpy(line + size, piece.data(), n);
-            size += n;
+    // buffer of its own, as it tells of a lack of memory too; a longer message in several.
+    char line[4096] = "mapemit: ";
+    std::size_t size = std::strlen(line);
+    for (std::size_t at = 0; at <= message.size(); ++at) {
+        if (size == sizeof line) {
+            write_standard(2, line, size);
+            size = 0;
         }
+        line[size++] = at < message.size() ? message[at] : '\n';
+    }
     write_standard(2, line, size);
     return status;
 }
@@ -54,27 +47,18 @@ int fail(const std::string &message, int status = 1) {
 // Standard output (1) or error (2): the printer writes nothing more after a failure.
 class console_sink final : public byte_sink {
   public:
-    explicit console_sink(int stream) : stream_(stream) {}
+    explicit console_sink(int stream) : stream(stream) {}
     bool write(const char *data, std::size_t size) override {
-        error = write_standard(stream_, data, size);
+        error = write_standard(stream, data, size);
         return error == 0;
     }
+    const int stream;
     int error = 0;
-
-  private:
-    int stream_;
 };
 
-// The last line of a run that --strict fails.
-int fail_strictly(const char *what) {
-    return fail(std::string("--strict made the warnings above errors; ") + what);
-}
-
-// Prints to standard output, unless quiet; false, with `error` set, if that fails.
-bool print(const std::function<void(text_out &)> &lines, bool quiet, const file_buffers &buffers,
-           std::string &error) {
-    if (quiet)
-        return true;
+// Prints `lines` to standard output; false, with `error` set, if that fails.
+template <typename Lines>
+bool print(const Lines &lines, const file_buffers &buffers, std::string &error) {
     console_sink sink(1);
     text_out console(sink, "\n", buffers.text(), buffers.size());
     lines(console);
@@ -118,94 +102,42 @@ bool read_and_check(const std::string &list_path, map_table &table, file_buffers
 }
 
 // Writes the four files, each to a temporary file first, and puts them in place once all are
-// complete; returns the exit status.
-int write_outputs(const map_table &table, const command_line &command,
-                  const file_buffers &buffers) {
-    std::string error;
-    output_set files(command.keep_unchanged, command.line_end, buffers);
-    // Every output is checked before any file is made.
-    for (const output_file &file : OUTPUT_FILES)
-        if (!files.add(file.path, error))
-            return fail(error);
-    // The loader's text is over half of all: a second core writes (or compares) it while this
-    // one does the others, where the table is big enough for that to pay.
-    const bool meanwhile = table.count() >= SECOND_CORE_MIN_NAMES;
-    if (meanwhile)
-        files.write_meanwhile(LOADER_INDEX, [&](text_out &out) { emit_loader(table, out); });
-    for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
-        // The progress listing comes once the header is written.
-        if (i == LOADER_INDEX && !print([&](text_out &console) { emit_progress(table, console); },
-                                        command.quiet, buffers, error))
-            return fail(error);
-        if (!(meanwhile && i == LOADER_INDEX) &&
-            !files.write(
-                i, [&](text_out &out) { OUTPUT_FILES[i].emit(table, out); }, error)) {
-            // The files' failures are told in their order, whichever thread failed first.
-            std::string loader_error;
-            return fail(meanwhile && i > LOADER_INDEX && !files.wait(loader_error) ? loader_error
-                                                                                   : error);
-        }
-    }
-    if (meanwhile && !files.wait(error))
-        return fail(error);
-    return files.commit([](const std::string &message) { return fail(message); }) ? 0 : 1;
-}
-
-// What --check says of a file that is not current.
-const char *state_text(file_state state, const char *line_end) {
-    if (state == file_state::missing)
-        return "missing";
-    if (state == file_state::stale)
-        return "out of date";
-    return std::strcmp(line_end, "\n") == 0
-               ? "out of date (only line ends differ: CR LF on disk, LF expected)"
-               : "out of date (only line ends differ: LF on disk, CR LF expected)";
-}
-
-// Compares the four files with what a run would write, writing nothing, and opening and
-// comparing them as a run does; returns the exit status: 0 when all are current, 1 when any is
-// stale or missing, 2 when they cannot be read.
-int check(const map_table &table, const command_line &command, const file_buffers &buffers) {
-    std::string error;
-    output_set files(/*keep_unchanged=*/false, command.line_end, buffers, /*checking=*/true);
-    std::vector<std::string> report;
-    for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
-        const output_file &file = OUTPUT_FILES[i];
-        file_state state;
-        if (!files.add(file.path, error) ||
-            !files.compare(
-                i, [&](text_out &out) { file.emit(table, out); }, state, error))
-            return fail(error, CANNOT_CHECK);
-        if (state != file_state::current)
-            report.push_back(shown(file.path) + ": " + state_text(state, command.line_end));
-    }
-    const auto lines = [&](text_out &console) {
-        for (const std::string &line : report)
-            console.line(0, line);
-    };
-    if (!print(lines, command.quiet, buffers, error))
-        return fail(error, CANNOT_CHECK);
-    return report.empty() ? 0 : 1;
-}
-
-// Generates (or with --check, compares) the four files from the list; returns the exit status.
-int run(const std::string &list_path, const command_line &command, std::size_t warnings,
-        int failed) {
-    std::string error;
-    map_table table;
-    file_buffers buffers;
-    if (!read_and_check(list_path, table, buffers, warnings, error))
-        return fail(error, failed);
+// complete. With --check, only compares them, as a run opens and compares them, and names each
+// that is not current. --strict makes `warnings` fail the run. Returns the exit status: --check's
+// is 0 when all are current, 1 when any is stale or missing, 2 when they cannot be read.
+int generate(const map_table &table, const command_line &command, const file_buffers &buffers,
+             std::size_t warnings) {
+    const bool checking = command.what == request::check;
     const bool strict_fails = command.strict && warnings != 0;
-    if (command.what == request::check) {
-        const int status = check(table, command, buffers);
-        if (status == CANNOT_CHECK || !strict_fails)
-            return status;
-        return fail_strictly("the check fails");
+    if (strict_fails && !checking)
+        return fail("--strict made the warnings above errors; nothing was written");
+    const int failed = checking ? CANNOT_CHECK : 1;
+    std::string error, report;
+    output_set files(table, command.keep_unchanged, command.line_end, buffers, checking);
+    if (!files.open(error))
+        return fail(error, failed);
+    // A second core writes (or compares) the loader while this one does the others.
+    if (!checking && table.count() >= SECOND_CORE_MIN_NAMES)
+        files.write_meanwhile(LOADER_INDEX);
+    const auto progress = [&](text_out &console) { emit_progress(table, console); };
+    for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
+        const char *stale = nullptr;
+        if (checking ? !files.compare(i, stale, error) : !files.write(i, error))
+            return fail(error, failed);
+        if (stale != nullptr) // a line each, the last one's end printed below
+            report += (report.empty() ? "" : "\n") + shown(OUTPUT_FILES[i].path) + ": " + stale;
+        // The progress listing comes once the header is written.
+        if (i == 0 && !checking && !command.quiet && !print(progress, buffers, error))
+            return fail(error);
     }
+    if (!checking)
+        return files.commit([](const std::string &message) { return fail(message); }) ? 0 : 1;
+    const auto lines = [&](text_out &console) { console.line(0, report); };
+    if (!report.empty() && !command.quiet && !print(lines, buffers, error))
+        return fail(error, CANNOT_CHECK);
     if (strict_fails)
-        return fail_strictly("nothing was written");
-    return write_outputs(table, command, buffers);
+        return fail("--strict made the warnings above errors; the check fails");
+    return report.empty() ? 0 : 1;
 }
 
 // Runs the command; returns the exit status.
@@ -215,9 +147,7 @@ int perform(const command_line &command) {
         return fail(command.error + "; 'mapemit --help' lists the options", failed);
     if (command.what == request::help || command.what == request::version) {
         errno = 0;
-        const int status =
-            command.what == request::help ? print_help(stdout) : print_version(stdout);
-        if (status == 0)
+        if ((command.what == request::help ? print_help(stdout) : print_version(stdout)) == 0)
             return 0;
         return fail(std::string("standard output: ") + std::strerror(errno != 0 ? errno : EIO));
     }
@@ -243,9 +173,14 @@ int perform(const command_line &command) {
     }
     const std::string list_path =
         command.operands.empty() ? DEFAULT_MAP_LIST : command.operands[0].text;
-    const std::size_t warnings = warn_about_operands(command);
+    std::size_t warnings = warn_about_operands(command);
     try {
-        return run(list_path, command, warnings, failed);
+        std::string error;
+        map_table table;
+        file_buffers buffers;
+        if (!read_and_check(list_path, table, buffers, warnings, error))
+            return fail(error, failed);
+        return generate(table, command, buffers, warnings);
     } catch (const std::bad_alloc &) { // unwinding has removed any temporary files by now
         return fail("out of memory", failed);
     }

@@ -5,15 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <future>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "big_block.h"
+#include "emitters.h"
 #include "file_system.h"
-#include "text_out.h"
 
 // Memory that the printer and the comparison of each file borrow in turn, so that its pages are
 // touched once for the whole run: a text buffer and a block to read into, each of size().
@@ -34,75 +32,66 @@ class file_buffers {
     big_block memory_;
 };
 
-// Writes the text of an emitter.
-using emit_text = std::function<void(text_out &)>;
-
-// How a generated file on disk compares with the text a run would write. `line_ends`: stale,
-// but equal to that text with the other line ends.
-enum class file_state { current, stale, line_ends, missing };
-
+// The files of OUTPUT_FILES, numbered as there, with the text their emitters write for `table`.
 class output_set {
   public:
     // `keep_unchanged`: a file whose text would not change is left as it is, its times too.
     // `checking`: the files are only compared (--check), never written. Each file is printed
     // and compared through `buffers`, borrowed for the set's life.
-    output_set(bool keep_unchanged, const char *line_end, const file_buffers &buffers,
-               bool checking = false)
-        : keep_unchanged_(keep_unchanged), checking_(checking), line_end_(line_end),
+    output_set(const map_table &table, bool keep_unchanged, const char *line_end,
+               const file_buffers &buffers, bool checking)
+        : table_(table), keep_unchanged_(keep_unchanged), checking_(checking), line_end_(line_end),
           buffers_(buffers) {}
-    output_set(const output_set &) = delete;
-    output_set &operator=(const output_set &) = delete;
     // Removes every temporary file that is not in place.
     ~output_set();
 
-    // Opens and checks `target`, making nothing, and decides how it is replaced (choose_way in
-    // output_set.cpp). What open_file refuses, and a second name of an output added before, are
-    // refused; when checking, a file that is not regular. Returns false with `error` set to
-    // "<target>: <reason>".
-    bool add(const std::string &target, std::string &error);
-    // Compares the target added as number `index` with the text `emit` writes: with the set's
-    // line ends, then, where that differs, with the others. False with `error` set where it
-    // cannot be read.
-    bool compare(std::size_t index, const emit_text &emit, file_state &state, std::string &error);
-    // Writes the text of the target added as number `index` to a temporary file: beside the
-    // target, or in the temporary directory where nothing may be made there. False with
-    // `error` set.
-    bool write(std::size_t index, const emit_text &emit, std::string &error);
-    // As write(), on a second thread that takes no interrupts, while the caller writes the
-    // others; wait() gives its outcome. Where no thread can be had, it writes at once.
-    void write_meanwhile(std::size_t index, const emit_text &emit);
-    bool wait(std::string &error);
-    // Puts every written file in place. First, changing nothing, it makes sure that each can
-    // be: room for each file written in place, no other program holding one to be renamed
-    // over. Then, interrupts held, the renames and the in-place writes; devices last, once
-    // interrupts act again. A failure is told through `tell` before a held interrupt acts.
+    // Opens and checks every target, making nothing, and decides how each is replaced
+    // (choose_way in output_set.cpp). What open_file refuses, and a second name of an output,
+    // are refused; when checking, a file that is not regular. Returns false with `error` set
+    // to "<target>: <reason>".
+    bool open(std::string &error);
+    // Compares target number `index` with its text, with the set's line ends and then the
+    // others: `stale` is what --check says of a file that is not current, else null. False with
+    // `error` set where it cannot be read.
+    bool compare(std::size_t index, const char *&stale, std::string &error);
+    // Writes the text of target number `index` to a temporary file: beside the target, or in
+    // the temporary directory where nothing may be made there. False with `error` set: the
+    // failure of the first file in the set's order, the second thread's one included.
+    bool write(std::size_t index, std::string &error);
+    // Starts writing target number `index` on a second thread that takes no interrupts, which
+    // write() then leaves alone. Where no thread can be had, write() writes it in its turn.
+    void write_meanwhile(std::size_t index);
+    // Waits for the second thread, then puts every written file in place. First, changing
+    // nothing, it makes sure that each can be: room for each file written in place, no other
+    // program holding one to be renamed over. Then, interrupts held, the renames and the
+    // in-place writes; devices last, once interrupts act again. A failure is told through
+    // `tell` before a held interrupt acts.
     bool commit(int (*tell)(const std::string &message));
 
-  private:
+    // One file of the set, as output_set.cpp keeps it.
     struct output {
-        std::string target; // as given, for messages
+        const char *target = nullptr; // as given, for messages
+        void (*emit)(const map_table &table, text_out &out) = nullptr;
         opened_file old;
-        std::string temporary;  // the new text; empty when none is made
+        std::string temporary;  // the new text, while it is the run's to remove
         os_file text = NO_FILE; // the temporary file, kept open to be copied in place
         std::uint64_t size = 0;
         bool in_place = false; // written through its old file, not renamed over it
-        bool unchanged = false, renamed = false;
+        bool unchanged = false;
         bool temporary_failed = false; // in the temporary directory
         bool done = false; // holds its new text: renamed, written in place, or unchanged
     };
-    int make_temporary(output &file);
-    int write_text(output &file, const emit_text &emit, const file_buffers &buffers);
-    bool outcome(output &file, int write_error, std::string &error);
-    void remove_temporary(output &file);
-    std::string make_sure(output &file);
-    int put_in_place(output &file);
-    std::string commit_failure(const output &failed, int error) const;
 
+  private:
+    int write_text(output &file, const file_buffers &buffers);
+    bool wait(std::string &error);
+
+    const map_table &table_;
     bool keep_unchanged_, checking_;
     const char *line_end_;
     const file_buffers &buffers_;
     std::vector<output> outputs_;
-    std::unique_ptr<file_buffers> second_buffers_; // the second thread's
-    std::future<int> meanwhile_;                   // the write on the second thread
-    std::size_t meanwhile_index_ = 0;
+    file_buffers second_buffers_;                           // the second thread's
+    std::future<int> meanwhile_;                            // the write on the second thread
+    std::size_t meanwhile_index_ = std::size(OUTPUT_FILES); // the file it writes, if any
 };
