@@ -90,12 +90,11 @@ std::string upper_case_warning(std::string_view written, std::string_view name_g
            "; rename the waypoint file in lower case, or list it so: map_" + lower + ".qc";
 }
 
-// What a warning says of how `line`, a line's first read up to the list's first Ctrl-Z,
-// departs from map_<name>.qc, the first way that applies: a directory part; the name cut short
-// at, or followed by, a byte outside printable ASCII; words after it; another extension; no
-// "map_"; "map_" or ".qc" in upper case. "" where it gives no name or has that form.
-std::string form_warning(std::string_view line, const std::string &directory) {
-    const std::string_view text = line.substr(0, line.find_first_of("\r\n"));
+// What a warning says of how `text`, a line's first read up to its end or the list's first
+// Ctrl-Z, departs from map_<name>.qc, the first way that applies: a directory part; the name
+// cut short at, or followed by, a byte outside printable ASCII; words after it; another
+// extension; no "map_"; "map_" or ".qc" in upper case. "" where it gives no name or has that form.
+std::string form_warning(std::string_view text, const std::string &directory) {
     if (const std::size_t slash = text.find_last_of("/\\"); slash != std::string_view::npos)
         return "line has a directory part, '" + escaped(text.substr(0, slash + 1)) +
                "'; the list holds the waypoint file names alone, " + FORM + ", as they stand in " +
@@ -133,12 +132,11 @@ std::string form_warning(std::string_view line, const std::string &directory) {
     return "";
 }
 
-// What a warning says of a line that gives an empty name (`line`: none for the rest of a
-// long line): why.
-std::string empty_name_warning(std::string_view line) {
-    const std::string_view text = line.substr(0, line.find_first_of("\r\n"));
+// What a warning says of a line that gives an empty name (`text` as form_warning takes it;
+// none for the rest of a long line): why.
+std::string empty_name_warning(std::string_view text) {
     std::string why;
-    if (line.data() == nullptr)
+    if (text.data() == nullptr)
         why = "the rest of the long line gives none";
     else if (text.empty())
         why = "the line is blank";
@@ -309,10 +307,11 @@ void list_warnings::take(const list_read &read) {
     if (std::adjacent_find(text.data(), end,
                            [](char a, char b) { return a == '\r' && b != '\n'; }) != end)
         found_.push_back({read.line, STRAY_RETURN});
-    // A line is looked at up to the list's first Ctrl-Z, which has a warning of its own; one
-    // before the line, as one past it, leaves it whole. A later read of a long line has none.
+    // A line is looked at up to its end or the list's first Ctrl-Z, which has a warning of its
+    // own; one before the line, as one past it, leaves it whole. A later read of it has none.
     const auto at = static_cast<std::size_t>(text.data() - list_.text().data());
-    const std::string_view line = first ? text.substr(0, list_.ctrl_z() - at) : std::string_view();
+    const std::size_t size = std::min(list_.ctrl_z() - at, text.find_first_of("\r\n"));
+    const std::string_view line = first ? text.substr(0, size) : std::string_view();
     const bool told = first && !form_warning(line, "").empty();
     if (told || name.empty()) // an empty name with a directory part is told as that
         found_.push_back({read.line, told ? LINE_FORM : EMPTY_NAME, line});
