@@ -255,12 +255,9 @@ void sort_waypoints(const waypoint_files &files, const map_table &table,
         if (key.size() < 7 || key.compare(0, 4, PREFIX) != 0 ||
             key.compare(key.size() - 3, 3, SUFFIX) != 0)
             continue;
-        const std::string name = file.substr(4, file.size() - 7);
-        waypoints.push_back(file_key(name));
-        const bool found = FILE_NAMES_IGNORE_CASE
-                               ? std::binary_search(listed.begin(), listed.end(), waypoints.back())
-                               : table.name(find_first(table, name)) == name;
-        if (!found)
+        const std::string &name = waypoints.emplace_back(key.substr(4, key.size() - 7));
+        if (FILE_NAMES_IGNORE_CASE ? !std::binary_search(listed.begin(), listed.end(), name)
+                                   : table.name(find_first(table, name)) != name)
             unlisted.push_back(file);
     }
     std::sort(waypoints.begin(), waypoints.end());
