@@ -91,9 +91,8 @@ std::string upper_case_warning(std::string_view written, std::string_view name_g
 }
 
 // What a warning says of how `text`, a line's first read up to its end or the list's first
-// Ctrl-Z, departs from map_<name>.qc, the first way that applies: a directory part; the name
-// cut short at, or followed by, a byte outside printable ASCII; words after it; another
-// extension; no "map_"; "map_" or ".qc" in upper case. "" where it gives no name or has that form.
+// Ctrl-Z, departs from map_<name>.qc, the first way that applies, in the order below; "" where
+// it gives no name or has that form.
 std::string form_warning(std::string_view text, const std::string &directory) {
     if (const std::size_t slash = text.find_last_of("/\\"); slash != std::string_view::npos)
         return "line has a directory part, '" + escaped(text.substr(0, slash + 1)) +
