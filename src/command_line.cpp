@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "escaped.h"
+#include "shown.h"
 
 #ifndef MAPEMIT_VERSION
 #define MAPEMIT_VERSION "unknown"
@@ -23,7 +23,7 @@ struct option_spec {
     request what;             // what it asks for, if anything
 };
 
-// No long name starts another, so a full name is never ambiguous.
+// No two long names share a first letter, so any start of one names it alone.
 const option_spec OPTIONS[] = {
     {'C', "directory", "a directory", nullptr, request::run},
     {0, "check", nullptr, &command_line::check, request::check},
@@ -66,21 +66,18 @@ void take(const option_spec &spec, const std::string &shown, const char *value, 
                                escaped(text) + "'");
 }
 
-// Takes the long option in argv[at], which may be shortened to a start that no other option
-// shares, into `result`; "", or the option if this tool does not know it.
+// Takes the long option in argv[at], which may be shortened to any start ("--dir"), into
+// `result`; "", or the option if this tool does not know it.
 std::string take_long_option(int argc, const char *const *argv, int &at, command_line &result) {
     const std::string argument = argv[at];
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(2, equals - 2);
-    const auto named = [&](const option_spec &o) {
-        return !name.empty() && std::strncmp(o.long_name, name.c_str(), name.size()) == 0;
-    };
-    const option_spec *found = std::find_if(std::begin(OPTIONS), std::end(OPTIONS), named);
-    const auto starts = std::count_if(std::begin(OPTIONS), std::end(OPTIONS), named);
-    if (starts > 1)
-        note_error(result, "option '--" + escaped(name) + "' is ambiguous");
-    if (starts != 1)
-        return starts > 1 ? "" : argument;
+    const option_spec *found =
+        std::find_if(std::begin(OPTIONS), std::end(OPTIONS), [&](const option_spec &o) {
+            return !name.empty() && std::strncmp(o.long_name, name.c_str(), name.size()) == 0;
+        });
+    if (found == std::end(OPTIONS))
+        return argument;
     take(*found, std::string("--") + found->long_name,
          equals == std::string::npos ? nullptr : argv[at] + equals + 1, argc, argv, at, result);
     return "";

@@ -1,13 +1,12 @@
-// Warnings about list lines and waypoint files: the lines as they are read, the names of the
-// table, the waypoint directory, and what each warning says.
+// Warnings about list lines, the names they give and the waypoint files, and what each says.
 #include "list_warnings.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "escaped.h"
 #include "file_system.h"
+#include "shown.h"
 
 namespace {
 
@@ -58,7 +57,6 @@ bool is_usable(std::string_view name) {
            std::all_of(name.begin(), name.end(), is_identifier_byte);
 }
 
-// `text` with A to Z in lower case.
 std::string lower_case(std::string_view text) {
     std::string lower(text);
     for (char &c : lower)
@@ -92,12 +90,10 @@ std::string upper_case_warning(std::string_view written, std::string_view name_g
            "; rename the waypoint file in lower case, or list it so: map_" + lower + ".qc";
 }
 
-// What a warning says of how `line`, a line's first read up to the list's first Ctrl-Z,
-// departs from map_<name>.qc, the first way that applies: a directory part; the name cut short
-// at, or followed by, a byte outside printable ASCII; words after it; another extension; no
-// "map_"; "map_" or ".qc" in upper case. "" where it gives no name or has that form.
-std::string form_warning(std::string_view line, const std::string &directory) {
-    const std::string_view text = line.substr(0, line.find_first_of("\r\n"));
+// What a warning says of how `text`, a line's first read up to its end or the list's first
+// Ctrl-Z, departs from map_<name>.qc, the first way that applies, in the order below; "" where
+// it gives no name or has that form.
+std::string form_warning(std::string_view text, const std::string &directory) {
     if (const std::size_t slash = text.find_last_of("/\\"); slash != std::string_view::npos)
         return "line has a directory part, '" + escaped(text.substr(0, slash + 1)) +
                "'; the list holds the waypoint file names alone, " + FORM + ", as they stand in " +
@@ -135,12 +131,11 @@ std::string form_warning(std::string_view line, const std::string &directory) {
     return "";
 }
 
-// What a warning says of a line that gives an empty name (`line`: none for the rest of a
-// long line): why.
-std::string empty_name_warning(std::string_view line) {
-    const std::string_view text = line.substr(0, line.find_first_of("\r\n"));
+// What a warning says of a line that gives an empty name (`text` as form_warning takes it;
+// none for the rest of a long line): why.
+std::string empty_name_warning(std::string_view text) {
     std::string why;
-    if (line.data() == nullptr)
+    if (text.data() == nullptr)
         why = "the rest of the long line gives none";
     else if (text.empty())
         why = "the line is blank";
@@ -156,6 +151,19 @@ std::string empty_name_warning(std::string_view line) {
         why = "the name would start at " + odd_character(text, PREFIX.size()) +
               ", which is outside printable ASCII";
     return "line gives an empty map name: " + why + EXPECTED;
+}
+
+// First position of `name` in the sorted table, or count() if it is not there.
+std::size_t find_first(const map_table &table, std::string_view name) {
+    std::size_t low = 0, high = table.count();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (table.name(middle) < name)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 // What the warning `f` says, given the waypoint directory as messages name it.
@@ -178,7 +186,8 @@ std::string say(const finding &f, const map_table &table, const std::string &dir
         return map_name + "is longer than " + std::to_string(MAX_IDENTIFIER_NAME_SIZE) +
                " characters, too long for a QuakeC identifier with 'map_' before it";
     case DUPLICATE_NAME:
-        return map_name + "is already given by line " + std::to_string(table.line(f.earlier));
+        return map_name + "is already given by line " +
+               std::to_string(table.line(find_first(table, table.name(f.position))));
     case LETTER_CASE:
         return map_name + "differs only in letter case from '" + escaped(table.name(f.earlier)) +
                "' on line " + std::to_string(table.line(f.earlier));
@@ -187,26 +196,10 @@ std::string say(const finding &f, const map_table &table, const std::string &dir
     }
 }
 
-// First position of `name` in the sorted table, or count() if it is not there.
-std::size_t find_first(const map_table &table, std::string_view name) {
-    std::size_t low = 0, high = table.count();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (table.name(middle) < name)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low;
-}
-
 // The warning about the name at `at` (line, position): a repeat, or one with no waypoint file.
 finding named_finding(const map_table &table, std::pair<std::uint32_t, std::uint32_t> at) {
-    const auto [line, i] = at;
-    if (i == 0 || table.name(i - 1) != table.name(i))
-        return {line, MISSING_FILE, {}, i};
-    const auto first = static_cast<std::uint32_t>(find_first(table, table.name(i)));
-    return {line, DUPLICATE_NAME, {}, i, first};
+    const bool repeats = at.second > 0 && table.name(at.second - 1) == table.name(at.second);
+    return {at.first, repeats ? DUPLICATE_NAME : MISSING_FILE, {}, at.second};
 }
 
 // Lines whose names equal an earlier line's but for letter case, each named by the earliest
@@ -261,12 +254,9 @@ void sort_waypoints(const waypoint_files &files, const map_table &table,
         if (key.size() < 7 || key.compare(0, 4, PREFIX) != 0 ||
             key.compare(key.size() - 3, 3, SUFFIX) != 0)
             continue;
-        const std::string name = file.substr(4, file.size() - 7);
-        waypoints.push_back(file_key(name));
-        const bool found = FILE_NAMES_IGNORE_CASE
-                               ? std::binary_search(listed.begin(), listed.end(), waypoints.back())
-                               : table.name(find_first(table, name)) == name;
-        if (!found)
+        const std::string &name = waypoints.emplace_back(key.substr(4, key.size() - 7));
+        if (FILE_NAMES_IGNORE_CASE ? !std::binary_search(listed.begin(), listed.end(), name)
+                                   : table.name(find_first(table, name)) != name)
             unlisted.push_back(file);
     }
     std::sort(waypoints.begin(), waypoints.end());
@@ -313,17 +303,14 @@ void list_warnings::take(const list_read &read) {
     if (std::adjacent_find(text.data(), end,
                            [](char a, char b) { return a == '\r' && b != '\n'; }) != end)
         found_.push_back({read.line, STRAY_RETURN});
-    if (first) {
-        // A line is looked at up to the list's first Ctrl-Z, which has a warning of its own;
-        // one before the line, as one past it, leaves it whole.
-        const auto at = static_cast<std::size_t>(text.data() - list_.text().data());
-        const std::string_view line = text.substr(0, list_.ctrl_z() - at);
-        const bool told = !form_warning(line, "").empty();
-        if (told || name.empty()) // an empty name with a directory part is told as that
-            found_.push_back({read.line, told ? LINE_FORM : EMPTY_NAME, line});
-    } else if (name.empty()) {
-        found_.push_back({read.line, EMPTY_NAME});
-    }
+    // A line is looked at up to its end or the list's first Ctrl-Z, which has a warning of its
+    // own; one before the line, as one past it, leaves it whole. A later read of it has none.
+    const auto at = static_cast<std::size_t>(text.data() - list_.text().data());
+    const std::size_t size = std::min(list_.ctrl_z() - at, text.find_first_of("\r\n"));
+    const std::string_view line = first ? text.substr(0, size) : std::string_view();
+    const bool told = first && !form_warning(line, "").empty();
+    if (told || name.empty()) // an empty name with a directory part is told as that
+        found_.push_back({read.line, told ? LINE_FORM : EMPTY_NAME, line});
     if (!name.empty() && !std::all_of(name.begin(), name.end(), is_identifier_byte))
         found_.push_back({read.line, BAD_CHARACTER, name});
     else if (name.size() > MAX_IDENTIFIER_NAME_SIZE)
@@ -337,11 +324,10 @@ std::size_t list_warnings::show_lines(const map_table &table, const std::string 
     finding last = {};
     // The findings and the named merged in line order, once for each kind on a line.
     for (std::size_t i = 0, n = 0; i < found_.size() || n < named_.size();) {
-        const finding named = n < named_.size() ? named_finding(table, named_[n]) : last;
         const bool is_named =
-            n < named_.size() && (i == found_.size() || in_order(named, found_[i]));
-        const finding f = is_named ? named : found_[i];
-        ++(is_named ? n : i);
+            n < named_.size() &&
+            (i == found_.size() || in_order(named_finding(table, named_[n]), found_[i]));
+        const finding f = is_named ? named_finding(table, named_[n++]) : found_[i++];
         if (last.line == f.line && last.kind == f.kind) // lines start at 1
             continue;
         last = f;

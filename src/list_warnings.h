@@ -53,7 +53,7 @@ class list_warnings {
 
     // What one warning is about: a line (`text`: its first read, or for an empty name none
     // where a later read of a long line gives it; or the name), or names of the table
-    // (`position`, and `earlier` for the name it repeats).
+    // (`position`, and `earlier` for the name it differs from in letter case).
     struct finding {
         std::uint32_t line;
         std::uint8_t kind;

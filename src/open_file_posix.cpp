@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "escaped.h"
+#include "shown.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Tests for how messages show bytes: printable UTF-8 as it is, every other byte as \xhh.
-#include "escaped.h"
+#include "shown.h"
 
 #include <gtest/gtest.h>
 

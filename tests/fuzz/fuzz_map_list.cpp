@@ -2,9 +2,9 @@
 // read it, through the reads, the sort, the warnings and all four emitters, in memory. Aborts
 // when an invariant of the reads or of the table breaks.
 #include "emitters.h"
-#include "escaped.h"
 #include "list_reader.h"
 #include "list_warnings.h"
+#include "shown.h"
 
 #include <cstdint>
 #include <cstdio>
