@@ -38,6 +38,7 @@ struct opened_file {
     std::uint64_t device = 0, inode = 0;
     std::uint32_t owner = 0, group = 0, mode = 0, attributes = 0; // as the system has them
     bool link_refused = false; // the reason open_file gives is about the link `destination`
+    bool kernel_link = false;  // `destination` is a link in /proc, which only the kernel follows
 };
 
 // Opens `path` without waiting. Symbolic links are followed to the file they name, which need
@@ -111,6 +112,11 @@ inline void settle_temporary_directory() {
 // The directory part of `path`, with its last separator ("" for a bare name).
 inline std::string directory_part(const std::string &path) {
     return path.substr(0, path.find_last_of(PATH_SEPARATORS) + 1);
+}
+// The directory part of `path` as a name of the directory ("." for a bare name).
+inline std::string folder_of(const std::string &path) {
+    const std::string directory = directory_part(path);
+    return directory.empty() ? "." : directory;
 }
 // The last component of `path`: the name after its directory part.
 inline std::string last_component(const std::string &path) {
