@@ -125,8 +125,7 @@ int give_facts(os_file file, const opened_file &old) {
         return errno;
     // An access control list that the directory's default gave the new file, where the old
     // one has none, would grant what the old file did not.
-    if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP &&
-        errno != EOPNOTSUPP)
+    if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP)
         return errno;
     const int error = copy_attributes(fd_of(old.file), fd);
     if (error != 0)

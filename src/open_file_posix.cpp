@@ -132,7 +132,7 @@ std::string replace_refused(int fd, const struct stat &status) {
     if (fgetxattr(fd, "security.capability", nullptr, 0) >= 0)
         return "has file capabilities, which a generated source has no use for: remove them "
                "(setcap -r) or the file";
-    if (errno != ENODATA && errno != ENOTSUP && errno != EOPNOTSUPP)
+    if (errno != ENODATA && errno != ENOTSUP) // Linux's ENOTSUP is EOPNOTSUPP
         return std::string("cannot read its file capabilities: ") + std::strerror(errno);
     if ((attributes_of(fd) & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0)
         return std::strerror(EPERM);
@@ -147,23 +147,12 @@ void note_facts(const struct stat &status, int file, opened_file &opened) {
     opened.owner = status.st_uid;
     opened.group = status.st_gid;
     opened.mode = status.st_mode & 07777;
-    opened.foreign = geteuid() != 0 && (status.st_uid != geteuid() || !group_member(status.st_gid));
+    // Its group: this user's own, or one of its supplementary groups (group_member's).
+    opened.foreign =
+        geteuid() != 0 && (status.st_uid != geteuid() ||
+                           (status.st_gid != getegid() && !group_member(status.st_gid)));
     // The root of a mount (a file bind-mounted over its name) no rename can replace.
     opened.keeps_inode = status.st_nlink > 1 || (attributes_of(file) & STATX_ATTR_MOUNT_ROOT) != 0;
-}
-
-// Opens the file found by follow_links for reading, never waiting (a device or a pipe; but the
-// list is read as any file is, and a named pipe waits for its writer), never taking a terminal
-// as the controlling one, and never following a link that took its place since. An output
-// that cannot be read is opened for writing, to be looked at.
-int open_found(int directory, const std::string &name, open_purpose purpose, opened_file &opened) {
-    const int flags = (opened.kernel_link ? 0 : O_NOFOLLOW) |
-                      (purpose == open_purpose::read ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC;
-    int fd = openat(directory, name.c_str(), flags | O_RDONLY);
-    opened.readable = fd >= 0;
-    if (fd < 0 && errno == EACCES && purpose == open_purpose::replace)
-        fd = openat(directory, name.c_str(), flags | O_WRONLY);
-    return fd;
 }
 
 } // namespace
@@ -193,7 +182,17 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     wrong = opened.kernel_link ? "" : refused_kind(status.st_mode, purpose);
     if (!wrong.empty())
         return wrong;
-    file.reset(open_found(directory.fd, last_component(opened.destination), purpose, opened));
+    // Opened for reading, never waiting (a device or a pipe; but the list is read as any file
+    // is, and a named pipe waits for its writer), never taking a terminal as the controlling
+    // one, and never following a link that took its place since. An output that cannot be read
+    // is opened for writing, to be looked at.
+    const int flags = (opened.kernel_link ? 0 : O_NOFOLLOW) |
+                      (purpose == open_purpose::read ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC;
+    const std::string name = last_component(opened.destination);
+    file.reset(openat(directory.fd, name.c_str(), flags | O_RDONLY));
+    opened.readable = file.fd >= 0;
+    if (file.fd < 0 && errno == EACCES && purpose == open_purpose::replace)
+        file.reset(openat(directory.fd, name.c_str(), flags | O_WRONLY));
     if (file.fd < 0)
         return errno == ELOOP ? "was replaced by a symbolic link while it was opened"
                               : std::strerror(errno);
