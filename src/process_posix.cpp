@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -27,10 +26,7 @@ int change_working_directory(const std::string &directory) {
 }
 
 std::string working_directory() {
-    char *name = getcwd(nullptr, 0); // glibc, the BSDs and macOS allocate it
-    const std::string result = name != nullptr ? name : "";
-    std::free(name);
-    return result;
+    return "";
 }
 
 bool path_exists(const std::string &path) {
