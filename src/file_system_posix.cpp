@@ -197,8 +197,7 @@ int end_in_place(const opened_file &into, std::uint64_t size) {
     if (ftruncate(fd, static_cast<off_t>(size)) != 0)
         return errno;
     // Writing drops the set-user-ID and set-group-ID bits, where the process may set them again.
-    struct stat status;
-    if (fstat(fd, &status) == 0 && (status.st_mode & 07777) != into.mode)
+    if ((into.mode & (S_ISUID | S_ISGID)) != 0)
         fchmod(fd, into.mode);
     return 0;
 }
