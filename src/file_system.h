@@ -59,12 +59,11 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
 bool same_file_name(const std::string &one, const std::string &other);
 // Whether two opened outputs are one file: one regular file, or one new name in one directory.
 inline bool same_file(const opened_file &one, const opened_file &other) {
-    const bool exists = one.file != NO_FILE, other_exists = other.file != NO_FILE;
-    if (exists || other_exists)
-        return exists && other_exists && one.regular && other.regular &&
-               one.device == other.device && one.inode == other.inode;
-    return one.device == other.device && one.inode == other.inode &&
-           same_file_name(one.destination, other.destination);
+    const bool exists = one.file != NO_FILE;
+    if (exists != (other.file != NO_FILE) || one.device != other.device || one.inode != other.inode)
+        return false;
+    return exists ? one.regular && other.regular
+                  : same_file_name(one.destination, other.destination);
 }
 
 // Reads at most `size` bytes; `got` is 0 at the end. 0 or an errno value, as for the others.
