@@ -38,6 +38,7 @@ struct opened_file {
     std::uint64_t device = 0, inode = 0;
     std::uint32_t owner = 0, group = 0, mode = 0, attributes = 0; // as the system has them
     bool link_refused = false; // the reason open_file gives is about the link `destination`
+    bool kernel_link = false;  // `destination` is a link in /proc, which only the kernel follows
 };
 
 // Opens `path` without waiting. Symbolic links are followed to the file they name, which need
@@ -58,12 +59,11 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
 bool same_file_name(const std::string &one, const std::string &other);
 // Whether two opened outputs are one file: one regular file, or one new name in one directory.
 inline bool same_file(const opened_file &one, const opened_file &other) {
-    const bool exists = one.file != NO_FILE, other_exists = other.file != NO_FILE;
-    if (exists || other_exists)
-        return exists && other_exists && one.regular && other.regular &&
-               one.device == other.device && one.inode == other.inode;
-    return one.device == other.device && one.inode == other.inode &&
-           same_file_name(one.destination, other.destination);
+    const bool exists = one.file != NO_FILE;
+    if (exists != (other.file != NO_FILE) || one.device != other.device || one.inode != other.inode)
+        return false;
+    return exists ? one.regular && other.regular
+                  : same_file_name(one.destination, other.destination);
 }
 
 // Reads at most `size` bytes; `got` is 0 at the end. 0 or an errno value, as for the others.
@@ -91,12 +91,13 @@ int rename_file(const std::string &from, const std::string &to);
 // does. Elsewhere nothing holds a file: 0.
 int await_release(const std::string &path);
 
-// Writing a file in place. open_for_writing opens the file that `opened` holds again, at its
-// start, for writing in blocking mode, or where there is none creates `destination` (never
-// through a link). make_room makes sure that `size` bytes fit before anything is written:
-// reserved where the file system can, else the free space is checked (ENOSPC). Then write_file
-// and end_in_place, which allocate nothing: end cuts the file to `size` and sets again the mode
-// that writing cleared, where the process may. A file that is not regular is not cut.
+// Writing a file in place. open_for_writing opens the file that `opened` holds again by its
+// name, at its start, for writing in blocking mode (EBUSY if another file took its place), or
+// where there is none creates `destination`; never through a link. make_room makes sure that `size`
+// bytes fit before anything is written: reserved where the file system can, else the free space is
+// checked (ENOSPC). Then write_file and end_in_place, which allocate nothing: end cuts the file to
+// `size` and sets again the mode that writing cleared, where the process may. A file that is not
+// regular is not cut.
 int open_for_writing(opened_file &opened);
 int make_room(const opened_file &into, std::uint64_t size);
 int end_in_place(const opened_file &into, std::uint64_t size);
@@ -111,6 +112,11 @@ inline void settle_temporary_directory() {
 // The directory part of `path`, with its last separator ("" for a bare name).
 inline std::string directory_part(const std::string &path) {
     return path.substr(0, path.find_last_of(PATH_SEPARATORS) + 1);
+}
+// The directory part of `path` as a name of the directory ("." for a bare name).
+inline std::string folder_of(const std::string &path) {
+    const std::string directory = directory_part(path);
+    return directory.empty() ? "." : directory;
 }
 // The last component of `path`: the name after its directory part.
 inline std::string last_component(const std::string &path) {

@@ -49,6 +49,16 @@ int copy_attributes(int from, int to) {
     return 0;
 }
 
+// Whether a call on `fd` that failed can be made again: it was interrupted, or `fd` is
+// non-blocking (a standard stream) and was not ready, and now is.
+bool try_again(int fd, short ready_for) {
+    if (errno != EAGAIN && errno != EWOULDBLOCK)
+        return errno == EINTR;
+    pollfd ready = {fd, ready_for, 0};
+    poll(&ready, 1, -1);
+    return true;
+}
+
 } // namespace
 
 bool same_file_name(const std::string &one, const std::string &other) {
@@ -57,13 +67,7 @@ bool same_file_name(const std::string &one, const std::string &other) {
 
 int read_file(os_file file, char *data, std::size_t size, std::size_t &got) {
     ssize_t n;
-    while ((n = ::read(fd_of(file), data, size)) < 0) {
-        if (errno == EAGAIN || errno == EWOULDBLOCK) { // a non-blocking standard input
-            pollfd ready = {fd_of(file), POLLIN, 0};
-            poll(&ready, 1, -1);
-        } else if (errno != EINTR) {
-            break;
-        }
+    while ((n = ::read(fd_of(file), data, size)) < 0 && try_again(fd_of(file), POLLIN)) {
     }
     got = n > 0 ? static_cast<std::size_t>(n) : 0;
     return n < 0 ? errno : 0;
@@ -88,10 +92,7 @@ int write_file(os_file file, const char *data, std::size_t size) {
         if (n > 0) {
             data += n;
             size -= static_cast<std::size_t>(n);
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) { // non-blocking, full
-            pollfd ready = {fd_of(file), POLLOUT, 0};
-            poll(&ready, 1, -1);
-        } else if (n == 0 || errno != EINTR) {
+        } else if (n == 0 || !try_again(fd_of(file), POLLOUT)) {
             return n < 0 ? errno : EIO;
         }
     }
@@ -124,8 +125,7 @@ int give_facts(os_file file, const opened_file &old) {
         return errno;
     // An access control list that the directory's default gave the new file, where the old
     // one has none, would grant what the old file did not.
-    if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP &&
-        errno != EOPNOTSUPP)
+    if (fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP)
         return errno;
     const int error = copy_attributes(fd_of(old.file), fd);
     if (error != 0)
@@ -143,33 +143,29 @@ int await_release(const std::string &) {
 }
 
 int open_for_writing(opened_file &opened) {
-    // The file already looked at, opened again through its descriptor, or else made. Never
-    // waiting to open (a lease, a device), but blocking to write: a terminal makes its writer
-    // wait for its reader.
-    const int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // The file already looked at, opened again by its name if that is still the file, or else
+    // made; never through a link but the kernel's. Never waiting to open (a lease, a device),
+    // but blocking to write: a terminal makes its writer wait for its reader.
+    const int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (opened.kernel_link ? 0 : O_NOFOLLOW);
+    const char *const name = opened.destination.c_str();
     const bool made = opened.file == NO_FILE;
-    const std::string held = "/proc/self/fd/" + std::to_string(opened.file);
-    int fd = made ? open(opened.destination.c_str(),
-                         flags | O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666)
-                  : open(held.c_str(), flags | O_RDWR);
+    int fd =
+        made ? open(name, flags | O_WRONLY | O_CREAT | O_EXCL, 0666) : open(name, flags | O_RDWR);
     if (!made && fd < 0 && errno == EACCES) // a file it may write, not read
-        fd = open(held.c_str(), flags | O_WRONLY);
-    // Without /proc (a chroot, a small container): by its name, if that is still the file.
+        fd = open(name, flags | O_WRONLY);
     struct stat status;
-    if (!made && fd < 0 && errno == ENOENT) {
-        fd = open(opened.destination.c_str(), flags | O_WRONLY | O_NOFOLLOW);
-        if (fd >= 0 && (fstat(fd, &status) != 0 || status.st_ino != opened.inode ||
-                        static_cast<std::uint64_t>(status.st_dev) != opened.device)) {
-            ::close(fd);
-            return EBUSY;
-        }
-    }
     if (fd < 0)
         return errno;
+    if (fstat(fd, &status) != 0 ||
+        (!made && (status.st_ino != opened.inode ||
+                   static_cast<std::uint64_t>(status.st_dev) != opened.device))) {
+        ::close(fd);
+        return EBUSY; // another file took its place meanwhile
+    }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!made)
         ::close(fd_of(opened.file));
-    else if (fstat(fd, &status) == 0) // a new file: the mode that end_in_place keeps
+    else // a new file: the mode that end_in_place keeps
         opened.mode = status.st_mode & 07777;
     opened.regular = opened.regular || made;
     opened.file = fd;
@@ -187,9 +183,8 @@ int make_room(const opened_file &into, std::uint64_t size) {
         return errno;
     // No reservation here (or no file yet): the free space must hold what the text adds.
     struct statvfs space;
-    const std::string folder = directory_part(into.destination);
     const int looked =
-        exists ? fstatvfs(fd, &space) : statvfs(folder.empty() ? "." : folder.c_str(), &space);
+        exists ? fstatvfs(fd, &space) : statvfs(folder_of(into.destination).c_str(), &space);
     if (looked != 0)
         return errno;
     return std::uint64_t{space.f_bavail} * space.f_frsize >= size - into.size ? 0 : ENOSPC;
@@ -202,8 +197,7 @@ int end_in_place(const opened_file &into, std::uint64_t size) {
     if (ftruncate(fd, static_cast<off_t>(size)) != 0)
         return errno;
     // Writing drops the set-user-ID and set-group-ID bits, where the process may set them again.
-    struct stat status;
-    if (fstat(fd, &status) == 0 && (status.st_mode & 07777) != into.mode)
+    if ((into.mode & (S_ISUID | S_ISGID)) != 0)
         fchmod(fd, into.mode);
     return 0;
 }

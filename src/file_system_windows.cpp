@@ -119,13 +119,8 @@ bool hidden_link(const std::wstring &name) {
     return probe == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS;
 }
 
-std::wstring folder_of(const std::string &path) {
-    const std::string directory = directory_part(path);
-    return wide(directory.empty() ? "." : directory);
-}
-
 HANDLE open_folder(const std::string &path, DWORD access) {
-    return CreateFileW(folder_of(path).c_str(), access, SHARE_ALL, nullptr, OPEN_EXISTING,
+    return CreateFileW(wide(folder_of(path)).c_str(), access, SHARE_ALL, nullptr, OPEN_EXISTING,
                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
@@ -368,7 +363,8 @@ int make_room(const opened_file &into, std::uint64_t size) {
         return 0;
     // Not reserved (Wine does not): the free space must hold what the text adds.
     ULARGE_INTEGER free_bytes;
-    if (!GetDiskFreeSpaceExW(folder_of(into.destination).c_str(), &free_bytes, nullptr, nullptr))
+    if (!GetDiskFreeSpaceExW(wide(folder_of(into.destination)).c_str(), &free_bytes, nullptr,
+                             nullptr))
         return errno_of(GetLastError());
     return free_bytes.QuadPart >= size - into.size ? 0 : ENOSPC;
 }

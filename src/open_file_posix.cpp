@@ -3,7 +3,6 @@
 // read through the descriptor that was checked. Beyond POSIX: Linux's statx, /proc and xattrs.
 #include "file_system.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -16,7 +15,6 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 #include "shown.h"
 
@@ -46,33 +44,28 @@ std::string user_name(uid_t user) {
 }
 
 // Reads the link `found` in `destination`, and makes `destination` the path it leads to.
-std::string read_link(int found, std::string &destination, std::size_t size_hint) {
-    // st_size is 0 for a link on some file systems: the buffer grows until the target fits.
-    std::string to(size_hint + 256, '\0');
-    ssize_t size;
-    while ((size = readlinkat(found, "", to.data(), to.size())) >= 0 &&
-           static_cast<std::size_t>(size) == to.size())
-        to.resize(to.size() * 2);
-    if (size < 0)
-        return std::strerror(errno);
-    to.resize(static_cast<std::size_t>(size)); // a link is never empty
-    destination = to.front() == '/' ? to : directory_part(destination) + to;
+std::string read_link(int found, std::string &destination) {
+    char to[PATH_MAX]; // the longest target a link can hold, with room to tell it fits
+    const ssize_t size = readlinkat(found, "", to, sizeof to);
+    if (size < 0 || size == sizeof to)
+        return std::strerror(size < 0 ? errno : ENAMETOOLONG);
+    const std::string target(to, static_cast<std::size_t>(size)); // a link is never empty
+    destination = target.front() == '/' ? target : directory_part(destination) + target;
     // Relative links joined one after another can pass PATH_MAX where the kernel, taking one
     // at a time, does not: a long path starts again from its directory's real path.
-    char real[PATH_MAX];
     const std::string parent = directory_part(destination);
-    if (destination.size() > PATH_MAX / 2 && realpath(parent.c_str(), real) != nullptr)
-        destination = std::string(real) + "/" + destination.substr(parent.size());
+    if (destination.size() > PATH_MAX / 2 && realpath(parent.c_str(), to) != nullptr)
+        destination = std::string(to) + "/" + destination.substr(parent.size());
     return "";
 }
 
 // Follows links from `path` to the file they name, opening each and its directory without
 // following it. A link of another user stops the walk with the reason, `opened.link_refused`
-// set and `opened.destination` that link; one in /proc is left to the kernel (`kernel_link`).
-// Else `opened.destination` is the file, `directory` holds its directory, and `found` the file
-// (as a path only, with `status`), not open where no file is there.
+// set and `opened.destination` that link; one in /proc is left to the kernel
+// (`opened.kernel_link`). Else `opened.destination` is the file, `directory` holds its directory,
+// and `found` the file (as a path only, with `status`), not open where no file is there.
 std::string follow_links(const std::string &path, opened_file &opened, descriptor &directory,
-                         descriptor &found, struct stat &status, bool &kernel_link) {
+                         descriptor &found, struct stat &status) {
     std::string &destination = opened.destination;
     destination = path;
     for (int hops = 0; hops < MAX_LINKS_FOLLOWED; ++hops) {
@@ -80,9 +73,7 @@ std::string follow_links(const std::string &path, opened_file &opened, descripto
         // A name ending in a separator names a directory, or nothing that a file can be.
         if (!destination.empty() && destination.back() == '/')
             return std::strerror(stat(destination.c_str(), &status) == 0 ? EISDIR : errno);
-        const std::string parent = directory_part(destination);
-        directory.reset(
-            open(parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        directory.reset(open(folder_of(destination).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (directory.fd < 0)
             return errno == ENOENT ? "" : std::strerror(errno);
         found.reset(openat(directory.fd, last_component(destination).c_str(),
@@ -94,17 +85,16 @@ std::string follow_links(const std::string &path, opened_file &opened, descripto
         // Links in /proc are the kernel's own: /dev/stdin, or the /dev/fd/63 of a shell's
         // <(...), lead to pipes that no path names.
         struct statfs system;
-        kernel_link = S_ISLNK(status.st_mode) && fstatfs(directory.fd, &system) == 0 &&
-                      system.f_type == PROC_SUPER_MAGIC;
-        if (!S_ISLNK(status.st_mode) || kernel_link)
+        opened.kernel_link = S_ISLNK(status.st_mode) && fstatfs(directory.fd, &system) == 0 &&
+                             system.f_type == PROC_SUPER_MAGIC;
+        if (!S_ISLNK(status.st_mode) || opened.kernel_link)
             return "";
         opened.link_refused = status.st_uid != geteuid() && status.st_uid != 0;
         if (opened.link_refused)
             return "belongs to user " + user_name(status.st_uid) +
                    ", and only links of your own or of root are followed: make the link your "
                    "own, or put a file in its place";
-        const std::string wrong =
-            read_link(found.fd, destination, static_cast<std::size_t>(status.st_size));
+        const std::string wrong = read_link(found.fd, destination);
         if (!wrong.empty())
             return wrong;
     }
@@ -142,18 +132,11 @@ std::string replace_refused(int fd, const struct stat &status) {
     if (fgetxattr(fd, "security.capability", nullptr, 0) >= 0)
         return "has file capabilities, which a generated source has no use for: remove them "
                "(setcap -r) or the file";
-    if (errno != ENODATA && errno != ENOTSUP && errno != EOPNOTSUPP)
+    if (errno != ENODATA && errno != ENOTSUP) // Linux's ENOTSUP is EOPNOTSUPP
         return std::string("cannot read its file capabilities: ") + std::strerror(errno);
     if ((attributes_of(fd) & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0)
         return std::strerror(EPERM);
     return "";
-}
-
-bool in_my_groups(gid_t group) {
-    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
-    const int count = getgroups(static_cast<int>(groups.size()), groups.data());
-    return group == getegid() ||
-           std::count(groups.data(), groups.data() + std::max(count, 0), group) > 0;
 }
 
 void note_facts(const struct stat &status, int file, opened_file &opened) {
@@ -164,24 +147,12 @@ void note_facts(const struct stat &status, int file, opened_file &opened) {
     opened.owner = status.st_uid;
     opened.group = status.st_gid;
     opened.mode = status.st_mode & 07777;
-    opened.foreign = geteuid() != 0 && (status.st_uid != geteuid() || !in_my_groups(status.st_gid));
+    // Its group: this user's own, or one of its supplementary groups (group_member's).
+    opened.foreign =
+        geteuid() != 0 && (status.st_uid != geteuid() ||
+                           (status.st_gid != getegid() && !group_member(status.st_gid)));
     // The root of a mount (a file bind-mounted over its name) no rename can replace.
     opened.keeps_inode = status.st_nlink > 1 || (attributes_of(file) & STATX_ATTR_MOUNT_ROOT) != 0;
-}
-
-// Opens the file found by follow_links for reading, never waiting (a device or a pipe; but the
-// list is read as any file is, and a named pipe waits for its writer), never taking a terminal
-// as the controlling one, and never following a link that took its place since. An output
-// that cannot be read is opened for writing, to be looked at.
-int open_found(int directory, const std::string &name, open_purpose purpose, bool kernel_link,
-               opened_file &opened) {
-    const int flags = (kernel_link ? 0 : O_NOFOLLOW) |
-                      (purpose == open_purpose::read ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC;
-    int fd = openat(directory, name.c_str(), flags | O_RDONLY);
-    opened.readable = fd >= 0;
-    if (fd < 0 && errno == EACCES && purpose == open_purpose::replace)
-        fd = openat(directory, name.c_str(), flags | O_WRONLY);
-    return fd;
 }
 
 } // namespace
@@ -190,8 +161,7 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     opened = opened_file();
     descriptor directory, found, file;
     struct stat status;
-    bool kernel_link = false;
-    std::string wrong = follow_links(path, opened, directory, found, status, kernel_link);
+    std::string wrong = follow_links(path, opened, directory, found, status);
     if (!wrong.empty())
         return wrong;
     // Whether new files can be made in the directory and renamed over old ones there: not where
@@ -209,11 +179,20 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
         }
         return purpose == open_purpose::read ? std::strerror(ENOENT) : "";
     }
-    wrong = kernel_link ? "" : refused_kind(status.st_mode, purpose);
+    wrong = opened.kernel_link ? "" : refused_kind(status.st_mode, purpose);
     if (!wrong.empty())
         return wrong;
-    file.reset(
-        open_found(directory.fd, last_component(opened.destination), purpose, kernel_link, opened));
+    // Opened for reading, never waiting (a device or a pipe; but the list is read as any file
+    // is, and a named pipe waits for its writer), never taking a terminal as the controlling
+    // one, and never following a link that took its place since. An output that cannot be read
+    // is opened for writing, to be looked at.
+    const int flags = (opened.kernel_link ? 0 : O_NOFOLLOW) |
+                      (purpose == open_purpose::read ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC;
+    const std::string name = last_component(opened.destination);
+    file.reset(openat(directory.fd, name.c_str(), flags | O_RDONLY));
+    opened.readable = file.fd >= 0;
+    if (file.fd < 0 && errno == EACCES && purpose == open_purpose::replace)
+        file.reset(openat(directory.fd, name.c_str(), flags | O_WRONLY));
     if (file.fd < 0)
         return errno == ELOOP ? "was replaced by a symbolic link while it was opened"
                               : std::strerror(errno);

@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -27,10 +26,7 @@ int change_working_directory(const std::string &directory) {
 }
 
 std::string working_directory() {
-    char *name = getcwd(nullptr, 0); // glibc, the BSDs and macOS allocate it
-    const std::string result = name != nullptr ? name : "";
-    std::free(name);
-    return result;
+    return "";
 }
 
 bool path_exists(const std::string &path) {
@@ -41,6 +37,7 @@ bool path_exists(const std::string &path) {
 namespace {
 
 const int INTERRUPTS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+sigset_t interrupt_set; // of INTERRUPTS, once the handlers are installed
 void (*interrupt_callback)() = nullptr;
 // Each thread holds its own, the second one all the time.
 thread_local int held_depth = 0;
@@ -60,9 +57,10 @@ void install_interrupt_handlers(void (*on_interrupt)()) {
     std::signal(SIGPIPE, SIG_IGN);
     struct sigaction action = {}, previous;
     action.sa_handler = on_signal;
-    sigemptyset(&action.sa_mask);
+    sigemptyset(&interrupt_set);
     for (const int signal_number : INTERRUPTS)
-        sigaddset(&action.sa_mask, signal_number);
+        sigaddset(&interrupt_set, signal_number);
+    action.sa_mask = interrupt_set;
     for (const int signal_number : INTERRUPTS)
         if (sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
             sigaction(signal_number, &action, nullptr);
@@ -73,13 +71,8 @@ bool interrupted() {
 }
 
 void hold_interrupts() {
-    if (held_depth++ != 0)
-        return;
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal_number : INTERRUPTS)
-        sigaddset(&held, signal_number);
-    pthread_sigmask(SIG_BLOCK, &held, &mask_before_hold);
+    if (held_depth++ == 0)
+        pthread_sigmask(SIG_BLOCK, &interrupt_set, &mask_before_hold);
 }
 
 void release_interrupts() {

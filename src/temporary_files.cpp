@@ -5,8 +5,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <random>
 
 #include "process.h"
@@ -41,16 +41,15 @@ void remove_recorded() {
 
 // False where every slot is taken, there is no memory, or an interrupt has come.
 bool record(const std::string &path) {
-    char *copy = interrupt_came ? nullptr : new (std::nothrow) char[path.size() + 1];
+    char *copy = interrupt_came ? nullptr : strdup(path.c_str());
     if (copy == nullptr)
         return false;
-    std::memcpy(copy, path.c_str(), path.size() + 1);
     for (auto &slot : slots) {
         char *empty = nullptr;
         if (slot.compare_exchange_strong(empty, copy))
             return true;
     }
-    delete[] copy;
+    std::free(copy);
     return false;
 }
 
@@ -96,7 +95,7 @@ void forget_temporary(const std::string &path) {
     for (auto &slot : slots) {
         char *copy = slot.load();
         if (copy != nullptr && path == copy && slot.compare_exchange_strong(copy, nullptr)) {
-            delete[] copy;
+            std::free(copy);
             break;
         }
     }

@@ -1611,6 +1611,33 @@ class Ways(Base):
         self.assertEqual(read(link), self.new["five_names"]["wp_list.qc"])
 
     @needs_strace
+    def test_another_file_in_place_of_one_written_in_place(self):
+        # Between the look at a file to be written in place and its opening for writing, by its
+        # name again, another file or a link takes that name: the run refuses it, changing
+        # nothing.
+        other = os.path.join(self.root, "other")
+        cases = [("a file", lambda path: write(path, b"other\n"), "Device or resource busy"),
+                 ("a link", lambda path: os.symlink(other, path),
+                  "Too many levels of symbolic links")]
+        for what, put, reason in cases:
+            with self.subTest(what):
+                self.make_old()
+                write(other, b"other\n")
+                link = self.second_name("maps.h")
+                path = os.path.join(self.work, "maps.h")
+
+                def swap():
+                    os.remove(path)
+                    put(path)
+
+                status, stderr = self.stopped_run("newfstatat:when=2", path, swap)
+                self.assertEqual((status, errors_in(stderr)),
+                                 (1, ["mapemit: ../maps.h: " + reason]))
+                self.assertEqual((read(link), read(other)), (OLD["maps.h"], b"other\n"))
+                self.assertEqual(stray(self.root), [])
+                os.remove(path)
+
+    @needs_strace
     def test_a_signal_as_the_second_thread_makes_its_file(self):
         # The second thread takes no signal: the first one's handler waits until the file that
         # it is making is made, and removes it.
