@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,16 +11,6 @@ class byte_sink {
   public:
     virtual ~byte_sink() = default;
     virtual bool write(const char *data, std::size_t size) = 0;
-};
-
-// Collects everything in memory; never fails.
-class string_sink final : public byte_sink {
-  public:
-    bool write(const char *data, std::size_t size) override {
-        text.append(data, size);
-        return true;
-    }
-    std::string text;
 };
 
 // A piece padded on the left with spaces to `width` bytes, never cut: printf's "%13s".
@@ -58,7 +47,6 @@ class text_out {
 
     // Passes buffered bytes to the sink; returns false if the sink has ever failed.
     bool flush();
-    bool failed() const { return failed_; }
 
   private:
     static constexpr std::size_t LINE_END_ROOM = 2, MAX_NUMBER_SIZE = 20; // "-9223372036854775808"

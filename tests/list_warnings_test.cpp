@@ -2,6 +2,7 @@
 #include "file_system.h"
 #include "list_reader.h"
 #include "list_warnings.h"
+#include "string_sink.h"
 
 #include <gtest/gtest.h>
 

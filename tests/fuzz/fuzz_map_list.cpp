@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as a map list, read as Windows' text mode and as other systems
 // read it, through the reads, the sort, the warnings and all four emitters, in memory. Aborts
 // when an invariant of the reads or of the table breaks.
+#include "../string_sink.h"
 #include "emitters.h"
 #include "list_reader.h"
 #include "list_warnings.h"
