@@ -15,8 +15,7 @@ int write_standard(int stream, const char *data, std::size_t size);
 
 // Makes `directory` the working directory; 0 or an errno value.
 int change_working_directory(const std::string &directory);
-// The working directory's full name, or "" if it cannot be had: on Windows, where a drive has
-// a working directory of its own ("X:dir"); elsewhere "", as the shown paths need none.
+// The working directory's full name, or "" if it cannot be had.
 std::string working_directory();
 // True when `path` names a file of any kind, a symbolic link itself included.
 bool path_exists(const std::string &path);

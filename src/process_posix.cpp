@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -26,7 +27,10 @@ int change_working_directory(const std::string &directory) {
 }
 
 std::string working_directory() {
-    return "";
+    char *name = getcwd(nullptr, 0); // glibc, the BSDs and macOS allocate it
+    const std::string result = name != nullptr ? name : "";
+    std::free(name);
+    return result;
 }
 
 bool path_exists(const std::string &path) {
