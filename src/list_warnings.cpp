@@ -379,8 +379,8 @@ std::size_t list_warnings::show(const map_table &table, const std::string &list,
         ++written;
     }
     for (const std::string &file : unlisted)
-        out.line(0, directory, "/", escaped(file), ": warning: waypoint file is not in the map list '",
-                 list, "'");
+        out.line(0, directory, "/", escaped(file),
+                 ": warning: waypoint file is not in the map list '", list, "'");
     out.flush();
     return written + unlisted.size();
 }
