@@ -122,7 +122,7 @@ int generate(const map_table &table, const command_line &command, const file_buf
     const auto progress = [&](text_out &console) { emit_progress(table, console); };
     for (std::size_t i = 0; i < std::size(OUTPUT_FILES); ++i) {
         const char *stale = nullptr;
-        if (checking ? !files.compare(i, stale, error) : !files.write(i, error))
+        if (checking ? !files.compare(i, stale, error) : !files.write_temporary(i, error))
             return fail(error, failed);
         if (stale != nullptr) // a line each, the last one's end printed below
             report += (report.empty() ? "" : "\n") + shown(OUTPUT_FILES[i].path) + ": " + stale;

@@ -248,7 +248,7 @@ int output_set::write_text(output &file, const file_buffers &buffers) {
     return error != 0 ? error : close_error;
 }
 
-bool output_set::write(std::size_t index, std::string &error) {
+bool output_set::write_temporary(std::size_t index, std::string &error) {
     if (index == meanwhile_index_)
         return true;
     output &file = outputs_.at(index);

@@ -57,9 +57,9 @@ class output_set {
     // Writes the text of target number `index` to a temporary file: beside the target, or in
     // the temporary directory where nothing may be made there. False with `error` set: the
     // failure of the first file in the set's order, the second thread's one included.
-    bool write(std::size_t index, std::string &error);
+    bool write_temporary(std::size_t index, std::string &error);
     // Starts writing target number `index` on a second thread that takes no interrupts, which
-    // write() then leaves alone. Where no thread can be had, write() writes it in its turn.
+    // write_temporary() then leaves alone. Where no thread can be had, that writes it in its turn.
     void write_meanwhile(std::size_t index);
     // Waits for the second thread, then puts every written file in place. First, changing
     // nothing, it makes sure that each can be: room for each file written in place, no other
