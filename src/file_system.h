@@ -38,7 +38,6 @@ struct opened_file {
     std::uint64_t device = 0, inode = 0;
     std::uint32_t owner = 0, group = 0, mode = 0, attributes = 0; // as the system has them
     bool link_refused = false; // the reason open_file gives is about the link `destination`
-    bool kernel_link = false;  // `destination` is a link in /proc, which only the kernel follows
 };
 
 // Opens `path` without waiting. Symbolic links are followed to the file they name, which need
@@ -91,13 +90,12 @@ int rename_file(const std::string &from, const std::string &to);
 // does. Elsewhere nothing holds a file: 0.
 int await_release(const std::string &path);
 
-// Writing a file in place. open_for_writing opens the file that `opened` holds again by its
-// name, at its start, for writing in blocking mode (EBUSY if another file took its place), or
-// where there is none creates `destination`; never through a link. make_room makes sure that `size`
-// bytes fit before anything is written: reserved where the file system can, else the free space is
-// checked (ENOSPC). Then write_file and end_in_place, which allocate nothing: end cuts the file to
-// `size` and sets again the mode that writing cleared, where the process may. A file that is not
-// regular is not cut.
+// Writing a file in place. open_for_writing opens the file that `opened` holds again, at its
+// start, for writing in blocking mode, or where there is none creates `destination` (never
+// through a link). make_room makes sure that `size` bytes fit before anything is written:
+// reserved where the file system can, else the free space is checked (ENOSPC). Then write_file
+// and end_in_place, which allocate nothing: end cuts the file to `size` and sets again the mode
+// that writing cleared, where the process may. A file that is not regular is not cut.
 int open_for_writing(opened_file &opened);
 int make_room(const opened_file &into, std::uint64_t size);
 int end_in_place(const opened_file &into, std::uint64_t size);

@@ -143,29 +143,33 @@ int await_release(const std::string &) {
 }
 
 int open_for_writing(opened_file &opened) {
-    // The file already looked at, opened again by its name if that is still the file, or else
-    // made; never through a link but the kernel's. Never waiting to open (a lease, a device),
-    // but blocking to write: a terminal makes its writer wait for its reader.
-    const int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (opened.kernel_link ? 0 : O_NOFOLLOW);
-    const char *const name = opened.destination.c_str();
+    // The file already looked at, opened again through its descriptor, or else made. Never
+    // waiting to open (a lease, a device), but blocking to write: a terminal makes its writer
+    // wait for its reader.
+    const int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     const bool made = opened.file == NO_FILE;
-    int fd =
-        made ? open(name, flags | O_WRONLY | O_CREAT | O_EXCL, 0666) : open(name, flags | O_RDWR);
+    const std::string held = "/proc/self/fd/" + std::to_string(opened.file);
+    int fd = made ? open(opened.destination.c_str(),
+                         flags | O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666)
+                  : open(held.c_str(), flags | O_RDWR);
     if (!made && fd < 0 && errno == EACCES) // a file it may write, not read
-        fd = open(name, flags | O_WRONLY);
+        fd = open(held.c_str(), flags | O_WRONLY);
+    // Without /proc (a chroot, a small container): by its name, if that is still the file.
     struct stat status;
+    if (!made && fd < 0 && errno == ENOENT) {
+        fd = open(opened.destination.c_str(), flags | O_WRONLY | O_NOFOLLOW);
+        if (fd >= 0 && (fstat(fd, &status) != 0 || status.st_ino != opened.inode ||
+                        static_cast<std::uint64_t>(status.st_dev) != opened.device)) {
+            ::close(fd);
+            return EBUSY;
+        }
+    }
     if (fd < 0)
         return errno;
-    if (fstat(fd, &status) != 0 ||
-        (!made && (status.st_ino != opened.inode ||
-                   static_cast<std::uint64_t>(status.st_dev) != opened.device))) {
-        ::close(fd);
-        return EBUSY; // another file took its place meanwhile
-    }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!made)
         ::close(fd_of(opened.file));
-    else // a new file: the mode that end_in_place keeps
+    else if (fstat(fd, &status) == 0) // a new file: the mode that end_in_place keeps
         opened.mode = status.st_mode & 07777;
     opened.regular = opened.regular || made;
     opened.file = fd;

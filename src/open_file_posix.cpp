@@ -61,11 +61,11 @@ std::string read_link(int found, std::string &destination) {
 
 // Follows links from `path` to the file they name, opening each and its directory without
 // following it. A link of another user stops the walk with the reason, `opened.link_refused`
-// set and `opened.destination` that link; one in /proc is left to the kernel
-// (`opened.kernel_link`). Else `opened.destination` is the file, `directory` holds its directory,
-// and `found` the file (as a path only, with `status`), not open where no file is there.
+// set and `opened.destination` that link; one in /proc is left to the kernel (`kernel_link`).
+// Else `opened.destination` is the file, `directory` holds its directory, and `found` the file
+// (as a path only, with `status`), not open where no file is there.
 std::string follow_links(const std::string &path, opened_file &opened, descriptor &directory,
-                         descriptor &found, struct stat &status) {
+                         descriptor &found, struct stat &status, bool &kernel_link) {
     std::string &destination = opened.destination;
     destination = path;
     for (int hops = 0; hops < MAX_LINKS_FOLLOWED; ++hops) {
@@ -85,9 +85,9 @@ std::string follow_links(const std::string &path, opened_file &opened, descripto
         // Links in /proc are the kernel's own: /dev/stdin, or the /dev/fd/63 of a shell's
         // <(...), lead to pipes that no path names.
         struct statfs system;
-        opened.kernel_link = S_ISLNK(status.st_mode) && fstatfs(directory.fd, &system) == 0 &&
-                             system.f_type == PROC_SUPER_MAGIC;
-        if (!S_ISLNK(status.st_mode) || opened.kernel_link)
+        kernel_link = S_ISLNK(status.st_mode) && fstatfs(directory.fd, &system) == 0 &&
+                      system.f_type == PROC_SUPER_MAGIC;
+        if (!S_ISLNK(status.st_mode) || kernel_link)
             return "";
         opened.link_refused = status.st_uid != geteuid() && status.st_uid != 0;
         if (opened.link_refused)
@@ -161,7 +161,8 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
     opened = opened_file();
     descriptor directory, found, file;
     struct stat status;
-    std::string wrong = follow_links(path, opened, directory, found, status);
+    bool kernel_link = false;
+    std::string wrong = follow_links(path, opened, directory, found, status, kernel_link);
     if (!wrong.empty())
         return wrong;
     // Whether new files can be made in the directory and renamed over old ones there: not where
@@ -179,14 +180,14 @@ std::string open_file(const std::string &path, open_purpose purpose, opened_file
         }
         return purpose == open_purpose::read ? std::strerror(ENOENT) : "";
     }
-    wrong = opened.kernel_link ? "" : refused_kind(status.st_mode, purpose);
+    wrong = kernel_link ? "" : refused_kind(status.st_mode, purpose);
     if (!wrong.empty())
         return wrong;
     // Opened for reading, never waiting (a device or a pipe; but the list is read as any file
     // is, and a named pipe waits for its writer), never taking a terminal as the controlling
     // one, and never following a link that took its place since. An output that cannot be read
     // is opened for writing, to be looked at.
-    const int flags = (opened.kernel_link ? 0 : O_NOFOLLOW) |
+    const int flags = (kernel_link ? 0 : O_NOFOLLOW) |
                       (purpose == open_purpose::read ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC;
     const std::string name = last_component(opened.destination);
     file.reset(openat(directory.fd, name.c_str(), flags | O_RDONLY));

@@ -1610,32 +1610,27 @@ class Ways(Base):
         self.assert_succeeded(result)
         self.assertEqual(read(link), self.new["five_names"]["wp_list.qc"])
 
-    @needs_strace
-    def test_another_file_in_place_of_one_written_in_place(self):
-        # Between the look at a file to be written in place and its opening for writing, by its
-        # name again, another file or a link takes that name: the run refuses it, changing
-        # nothing.
-        other = os.path.join(self.root, "other")
-        cases = [("a file", lambda path: write(path, b"other\n"), "Device or resource busy"),
-                 ("a link", lambda path: os.symlink(other, path),
-                  "Too many levels of symbolic links")]
-        for what, put, reason in cases:
-            with self.subTest(what):
-                self.make_old()
-                write(other, b"other\n")
-                link = self.second_name("maps.h")
-                path = os.path.join(self.work, "maps.h")
-
-                def swap():
-                    os.remove(path)
-                    put(path)
-
-                status, stderr = self.stopped_run("newfstatat:when=2", path, swap)
-                self.assertEqual((status, errors_in(stderr)),
-                                 (1, ["mapemit: ../maps.h: " + reason]))
-                self.assertEqual((read(link), read(other)), (OLD["maps.h"], b"other\n"))
-                self.assertEqual(stray(self.root), [])
-                os.remove(path)
+    @needs_root
+    def test_hard_link_in_an_image_layer_written_in_place(self):
+        # A container's files come from an image layer under an overlay: writing one copies it
+        # up first, and a file with two names comes up as another inode.
+        layers = {name: os.path.join(self.root, name) for name in ["lower", "upper", "scratch"]}
+        for folder in layers.values():
+            os.makedirs(folder)
+        shutil.move(self.work, os.path.join(layers["lower"], "work"))
+        self.work = os.path.join(layers["lower"], "work")
+        self.make_old()
+        os.link(os.path.join(self.work, "maps.h"), os.path.join(layers["lower"], "second name"))
+        merged = os.path.join(self.root, "merged")
+        os.makedirs(merged)
+        mount = ("mount -t overlay overlay -o lowerdir={lower},upperdir={upper},workdir={scratch} "
+                 '"$1" && cd "$1/work/maps" && exec "$0" five_names.txt').format(**layers)
+        result = subprocess.run(["unshare", "-m", "sh", "-c", mount, self.tool, merged],
+                                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        if b"mount:" in result.stderr:
+            self.skipTest("no overlay here: " + result.stderr.decode(errors="replace"))
+        self.work = os.path.join(layers["upper"], "work")
+        self.assert_succeeded(result)
 
     @needs_strace
     def test_a_signal_as_the_second_thread_makes_its_file(self):
