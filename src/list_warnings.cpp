@@ -2,6 +2,7 @@
 #include "list_warnings.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -295,9 +296,10 @@ void list_warnings::take(const list_read &read) {
     if (!first)
         found_.push_back({read.line, SPLIT_LINE});
     // Most lines are map_<name>.qc, with a name that no check below warns about.
-    if (first && text.size() == name.size() + 8 && text.substr(0, 4) == PREFIX &&
-        text.substr(4 + name.size()) == ".qc\n" && name.size() <= MAX_IDENTIFIER_NAME_SIZE &&
-        !name.empty() && std::all_of(name.begin(), name.end(), is_plain_byte))
+    if (first && text.size() == name.size() + 8 && std::memcmp(text.data(), "map_", 4) == 0 &&
+        std::memcmp(text.data() + 4 + name.size(), ".qc\n", 4) == 0 &&
+        name.size() <= MAX_IDENTIFIER_NAME_SIZE && !name.empty() &&
+        std::all_of(name.begin(), name.end(), is_plain_byte))
         return;
     const char *const end = text.data() + text.size() + 1; // the text goes on after the read
     if (std::adjacent_find(text.data(), end,
