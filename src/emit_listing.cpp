@@ -9,10 +9,8 @@ void emit_listing(const map_table &table, text_out &out) {
     const bool three = count <= LISTING_THREE_COLUMN_MAX;
     const std::size_t columns = three ? 3 : 4;
     const std::size_t rows = (count + columns - 1) / columns;
-    // Each name padded to its column's width; column-major: row q holds positions q, q + rows,
-    // ...; positions past the end read as "".
-    const std::size_t width = three ? 13 : 9;
-    const auto cell = [&](std::size_t position) { return padded{width, table.name(position)}; };
+    // Column-major: row q holds positions q, q + rows, ...; positions past the end read as "".
+    const auto name = [&](std::size_t position) { return table.name(position); };
 
     for (int i = 0; i < 6; ++i)
         out.line(0, "");
@@ -21,11 +19,12 @@ void emit_listing(const map_table &table, text_out &out) {
     out.line(1, R"(sprint_qz(self, 2, ")", SUPPORTED_MAPS, R"(:\n");)");
     for (std::size_t q = 0; q < rows; ++q) {
         if (three)
-            out.line(1, R"(sprint_qz(self, 2, ")", cell(q), " ", cell(q + rows), " ",
-                     cell(q + 2 * rows), R"(\n");)");
+            out.line(1, R"(sprint_qz(self, 2, ")", padded<13>{name(q)}, " ",
+                     padded<13>{name(q + rows)}, " ", padded<13>{name(q + 2 * rows)}, R"(\n");)");
         else
-            out.line(1, R"(sprint_qz(self, 2, ")", cell(q), " ", cell(q + rows), " ",
-                     cell(q + 2 * rows), " ", cell(q + 3 * rows), R"(\n");)");
+            out.line(1, R"(sprint_qz(self, 2, ")", padded<9>{name(q)}, " ",
+                     padded<9>{name(q + rows)}, " ", padded<9>{name(q + 2 * rows)}, " ",
+                     padded<9>{name(q + 3 * rows)}, R"(\n");)");
     }
     out.line(0, "};");
     out.line(0, "");

@@ -13,11 +13,8 @@ class byte_sink {
     virtual bool write(const char *data, std::size_t size) = 0;
 };
 
-// A piece padded on the left with spaces to `width` bytes, never cut: printf's "%13s".
-struct padded {
-    std::size_t width;
-    std::string_view text;
-};
+// A piece padded on the left with spaces to WIDTH bytes, never cut: printf's "%13s".
+template <std::size_t WIDTH> struct padded { std::string_view text; };
 
 // Buffers lines and hands them to a sink in large blocks. A line is `tabs` tab characters, its
 // pieces in order, and `line_end` ("\n" or "\r\n"). A piece is a string literal, a string, a
@@ -54,8 +51,8 @@ class text_out {
     // A literal's size is known where the line is compiled: its copy is a few moves.
     template <std::size_t N> static std::size_t most_bytes(const char (&)[N]) { return N - 1; }
     static std::size_t most_bytes(std::string_view text) { return text.size(); }
-    static std::size_t most_bytes(const padded &piece) {
-        return piece.width > piece.text.size() ? piece.width : piece.text.size();
+    template <std::size_t WIDTH> static std::size_t most_bytes(const padded<WIDTH> &piece) {
+        return WIDTH > piece.text.size() ? WIDTH : piece.text.size();
     }
     static std::size_t most_bytes(long long) { return MAX_NUMBER_SIZE; }
 
@@ -68,10 +65,13 @@ class text_out {
             std::memcpy(out, text.data(), text.size());
         return out + text.size();
     }
-    static char *put(char *out, const padded &piece) {
-        const std::size_t spaces = most_bytes(piece) - piece.text.size();
-        std::memset(out, ' ', spaces);
-        return put(out + spaces, piece.text);
+    // The spaces are written whole, at a size known where the line is compiled.
+    template <std::size_t WIDTH> static char *put(char *out, const padded<WIDTH> &piece) {
+        if (piece.text.size() >= WIDTH)
+            return put(out, piece.text);
+        std::memset(out, ' ', WIDTH);
+        put(out + WIDTH - piece.text.size(), piece.text);
+        return out + WIDTH;
     }
     static char *put(char *out, long long number);
 

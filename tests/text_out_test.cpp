@@ -18,9 +18,9 @@ TEST(TextOut, WritesPiecesInOrder) {
     out.line(2, "map_", std::string_view("dm4"), "();");
     out.line(1, R"(stuffcmd("alias )", name, R"( \"cmd )", name.c_str(), R"(\"\n");)");
     out.line(0, "void() map_aliases_", 12, " =");
-    out.line(0, "[", padded{13, "dm4"}, "|", padded{9, ""}, "]");
-    out.line(0, "[", padded{9, "twelve_chars"}, "]");
-    out.line(8, padded{64, ""}, "|");
+    out.line(0, "[", padded<13>{"dm4"}, "|", padded<9>{""}, "]");
+    out.line(0, "[", padded<9>{"twelve_chars"}, "]");
+    out.line(8, padded<64>{""}, "|");
     out.line(0, std::string_view(), 0, "|", -7, "|", 9000000000LL, "|", std::uint32_t{4294967295});
     ASSERT_TRUE(out.flush());
     EXPECT_EQ(sink.text, "\n"
