@@ -296,7 +296,8 @@ void list_warnings::take(const list_read &read) {
     if (!first)
         found_.push_back({read.line, SPLIT_LINE});
     // Most lines are map_<name>.qc, with a name that no check below warns about.
-    if (first && text.size() == name.size() + 8 && std::memcmp(text.data(), "map_", 4) == 0 &&
+    if (first && text.size() == name.size() + 8 &&
+        std::memcmp(text.data(), PREFIX.data(), PREFIX.size()) == 0 &&
         std::memcmp(text.data() + 4 + name.size(), ".qc\n", 4) == 0 &&
         name.size() <= MAX_IDENTIFIER_NAME_SIZE && !name.empty() &&
         std::all_of(name.begin(), name.end(), is_plain_byte))
@@ -326,10 +327,11 @@ std::size_t list_warnings::show_lines(const map_table &table, const std::string 
     finding last = {};
     // The findings and the named merged in line order, once for each kind on a line.
     for (std::size_t i = 0, n = 0; i < found_.size() || n < named_.size();) {
+        const finding named = n < named_.size() ? named_finding(table, named_[n]) : last;
         const bool is_named =
-            n < named_.size() &&
-            (i == found_.size() || in_order(named_finding(table, named_[n]), found_[i]));
-        const finding f = is_named ? named_finding(table, named_[n++]) : found_[i++];
+            n < named_.size() && (i == found_.size() || in_order(named, found_[i]));
+        const finding f = is_named ? named : found_[i];
+        ++(is_named ? n : i);
         if (last.line == f.line && last.kind == f.kind) // lines start at 1
             continue;
         last = f;
